@@ -1,0 +1,65 @@
+# Shared build switches and the two helpers every folder uses.
+
+set(MOSSLIGHT_WARNINGS -Wall -Wextra -Wshadow)
+if(MOSSLIGHT_WERROR)
+  list(APPEND MOSSLIGHT_WARNINGS -Werror)
+endif()
+
+if(MOSSLIGHT_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_package(PkgConfig REQUIRED)
+
+# mosslight_library(<folder-name> [DEPS targets...])
+# One static library per src/ folder, made of every .cpp in it; headers are included
+# as "<folder>/<File>.h" from src/.
+function(mosslight_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  string(REPLACE "/" "_" target "mosslight_${name}")
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_compile_options(${target} PRIVATE ${MOSSLIGHT_WARNINGS})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+  add_library(mosslight::${name} ALIAS ${target})
+endfunction()
+
+# mosslight_test(<name> SOURCES files... DEPS targets...)
+# A GoogleTest program registered case by case with CTest. Tests always get a fresh
+# data folder (MOSSLIGHT_DATA_DIR) and the dummy SDL drivers, so they never touch the
+# player's profile, a display or a sound card.
+function(mosslight_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${MOSSLIGHT_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE MOSSLIGHT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                             MOSSLIGHT_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;MOSSLIGHT_RESOURCES=${PROJECT_SOURCE_DIR}/assets/Resources")
+endfunction()
+
+# mosslight_bench(<name> SOURCES files... DEPS targets...)
+# A Google Benchmark program, built only with MOSSLIGHT_BENCH; scripts/bench runs every bench_*.
+function(mosslight_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+  target_compile_options(${name} PRIVATE ${MOSSLIGHT_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(${name} PRIVATE MOSSLIGHT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+endfunction()
