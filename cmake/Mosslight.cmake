@@ -14,11 +14,13 @@ find_package(PkgConfig REQUIRED)
 
 # mosslight_library(<folder-name> [DEPS targets...])
 # One static library per src/ folder, made of every .cpp in it; headers are included
-# as "<folder>/<File>.h" from src/.
+# as "<folder>/<File>.h" from src/. runtime/sdl becomes mosslight_runtime_sdl
+# (alias mosslight::runtime_sdl).
 function(mosslight_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  string(REPLACE "/" "_" target "mosslight_${name}")
+  string(REPLACE "/" "_" flat "${name}")
+  set(target "mosslight_${flat}")
   if(sources)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -29,7 +31,7 @@ function(mosslight_library name)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
-  add_library(mosslight::${name} ALIAS ${target})
+  add_library(mosslight::${flat} ALIAS ${target})
 endfunction()
 
 # mosslight_test(<name> SOURCES files... DEPS targets...)
