@@ -1,0 +1,178 @@
+// The level designer's tool, run as a designer would: on the shipped maps and on bad input.
+#include "app/levels/LevelTool.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+ToolRun RunTool(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    ToolRun run;
+    run.status = Mosslight::LevelTool::Run(args, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+std::vector<std::string> ShippedMaps() {
+    std::vector<std::string> maps;
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(MOSSLIGHT_SOURCE_DIR) / "assets/Resources/text/maps")) {
+        if (entry.path().extension() == ".txt") maps.push_back(entry.path().string());
+    }
+    std::sort(maps.begin(), maps.end());
+    return maps;
+}
+
+class LevelToolFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _dir = fs::temp_directory_path() /
+               ("level_tool_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(_dir);
+    }
+    void TearDown() override { fs::remove_all(_dir); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const fs::path path = _dir / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+
+    fs::path _dir;
+};
+
+// A map as the editor writes it: 7 layers of 10 rows and an empty line each, then the
+// type count. `layers[z]` gives the first rows of layer z; the rest are empty.
+std::string MapText(const std::vector<std::vector<std::string>>& layers, int typeCount) {
+    std::string text;
+    for (std::size_t z = 0; z < 7; ++z) {
+        for (std::size_t y = 0; y < 10; ++y) {
+            if (z < layers.size() && y < layers[z].size()) {
+                text += layers[z][y];
+            } else {
+                text += "0,0,0,0,0,0,0,0,0,0";
+            }
+            text += '\n';
+        }
+        text += '\n';
+    }
+    return text + std::to_string(typeCount);
+}
+
+TEST(LevelTool, EveryShippedMapPassesValidation) {
+    const auto maps = ShippedMaps();
+    ASSERT_GE(maps.size(), 6u);
+    for (const std::string seed : {"1", "7", "2024"}) {
+        std::vector<std::string> args{"validate", "--seed", seed};
+        args.insert(args.end(), maps.begin(), maps.end());
+        const ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_NE(run.out.find(std::to_string(maps.size()) + " of " + std::to_string(maps.size()) +
+                               " maps pass"),
+                  std::string::npos)
+            << run.out;
+    }
+}
+
+TEST(LevelTool, ShippedMapsTogetherUseEverySpecialTile) {
+    std::string all;
+    for (const auto& path : ShippedMaps()) {
+        std::ifstream in(path);
+        all += std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    for (const char* code : {"1.",     "2000.",  "2001.",  "2002.",  "3000.",  "3001.",  "4000.",
+                             "4001.",  "5000.",  "5001.",  "6000.",  "7000.",  "8000.",  "9000.",
+                             "11000.", "12000.", "13000.", "14000.", "15000.", "16000.", "17000.",
+                             "18000.", "19000.", "21000.", "22000.", "23000.", "30000."}) {
+        EXPECT_NE(all.find(std::string(",") + code), std::string::npos) << code;
+    }
+}
+
+TEST_F(LevelToolFiles, ValidateReportsCountsAndResultPerMap) {
+    // Six plain tiles in one open row: always cleared. Five can't be dealt in threes.
+    const std::string good = Write("good.txt", MapText({{"1.1,1.1,1.1,1.1,1.1,1.1,0,0,0,0"}}, 2));
+    const std::string bad = Write("bad.txt", MapText({{"1.1,1.1,1.1,1.1,1.1,0,0,0,0,0"}}, 2));
+    const ToolRun run = RunTool({"validate", good, bad});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("[1/2] " + good + ": 6 tiles, PASS"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[2/2] " + bad + ": FAIL (does not load: typeList.Length 5 % 3 == 2)"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("1 of 2 maps pass"), std::string::npos);
+}
+
+TEST_F(LevelToolFiles, ValidateFailsAJammedMap) {
+    // Three pictures under a steel lid that nothing ever removes.
+    const std::string text =
+        MapText({{"1.1,1.1,1.1,0,0,0,0,0,0,0"}, {"9000.1,9000.1,9000.1,0,0,0,0,0,0,0"}}, 1);
+    const ToolRun run = RunTool({"validate", Write("jam.txt", text)});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("3 tiles, FAIL (not cleared by self-play)"), std::string::npos)
+        << run.out;
+}
+
+TEST_F(LevelToolFiles, ErrorsNameTheProblem) {
+    const std::string rows = Write("rows.txt", MapText({{"1.9,0,0,0,0,0,0,0,0,0"}}, 1));
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string text;
+    } cases[] = {
+        {{"render", (_dir / "missing.txt").string()}, 1, "no such file"},
+        {{"render", _dir.string()}, 1, "not a regular file"},
+        {{"play", rows}, 1, "does not load"},
+        {{"validate", "--types"}, 2, "--types needs a whole number"},
+        {{"validate", "--types", "x", rows}, 2, "--types needs a whole number"},
+        {{"play", "--seed", "-3", rows}, 2, "--seed needs a whole number"},
+        {{"validate", "--bogus", rows}, 2, "unknown option --bogus"},
+        {{"render", rows, rows}, 2, "render takes one map file"},
+        {{"dance", rows}, 2, "unknown command 'dance'"},
+        {{}, 2, "no command given"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.status, c.status) << c.text;
+        EXPECT_NE(run.err.find(c.text), std::string::npos) << c.text << " in: " << run.err;
+    }
+}
+
+TEST(LevelTool, HelpDescribesEveryCommand) {
+    const ToolRun run = RunTool({"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* word : {"validate", "render", "play", "--types", "--seed"})
+        EXPECT_NE(run.out.find(word), std::string::npos) << word;
+}
+
+TEST(LevelTool, RenderPrintsTheBoardWithItsSymbols) {
+    const ToolRun run = RunTool({"render", ShippedMaps().at(3)});  // keys and locks
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("♡"), std::string::npos);
+    EXPECT_NE(run.out.find("3001"), std::string::npos);
+    EXPECT_NE(run.out.find("━━━━━━━━━━━━━━━━━━━━━\n"), std::string::npos);
+}
+
+TEST(LevelTool, PlayPrintsEveryMoveAndIsRepeatableBySeed) {
+    const std::string map = ShippedMaps().at(0);
+    const ToolRun first = RunTool({"play", "--seed", "42", map});
+    const ToolRun second = RunTool({"play", "--seed", "42", map});
+    EXPECT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(first.out.find("move 1: take NORMAL"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("cleared in 24 moves"), std::string::npos) << first.out;
+}
+
+}  // namespace
