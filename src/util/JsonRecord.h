@@ -73,12 +73,10 @@ concept EnumWithNames = std::is_enum_v<E> && requires(std::string_view text, E& 
     { TryParseEnumName(text, value) } -> std::same_as<bool>;
 };
 
-namespace JsonRecordDetail {
-
 // The text a JSON value is read through: a string as it is, a number in its shortest decimal
 // form ("90" for 90.0), a boolean as "true"/"false"; null, objects and arrays have none.
 template <NlohmannJson J>
-std::optional<std::string> ValueText(const J& value) {
+std::optional<std::string> JsonValueText(const J& value) {
     switch (value.type()) {
         case nlohmann::json::value_t::string:
             return value.template get_ref<const typename J::string_t&>();
@@ -96,6 +94,8 @@ std::optional<std::string> ValueText(const J& value) {
             return std::nullopt;
     }
 }
+
+namespace JsonRecordDetail {
 
 inline std::optional<bool> ParseBool(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -151,7 +151,7 @@ void DecodeField(const J& node, T& record, const Field<Owner, M>& field) {
         if (found == node.end()) {
             DecodeValue(std::nullopt, false, record.*field.member);
         } else {
-            DecodeValue(ValueText(*found), found->is_null(), record.*field.member);
+            DecodeValue(JsonValueText(*found), found->is_null(), record.*field.member);
         }
     }
 }
