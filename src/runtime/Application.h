@@ -67,8 +67,11 @@ public:
     // LANG) unless set; Unknown when none names a known language.
     [[nodiscard]] static SystemLanguage GetSystemLanguage();
     static void SetSystemLanguage(SystemLanguage language);
-    // "ko_KR.UTF-8" -> Korean, "zh_TW" -> ChineseTraditional, "C" -> English, ...
+    // "ko_KR.UTF-8" -> Korean, "zh_TW" -> ChineseTraditional, "zh" -> ChineseSimplified,
+    // "C" -> English, "" or an unknown code -> Unknown.
     [[nodiscard]] static SystemLanguage LanguageFromLocale(std::string_view locale);
+    // The language named by the first of LC_ALL, LC_MESSAGES, LANG that is set.
+    [[nodiscard]] static SystemLanguage LanguageFromEnvironment();
 
     // Frames per second the game asks for; 0 or less: as fast as the display allows.
     [[nodiscard]] static int TargetFrameRate();

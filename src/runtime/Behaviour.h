@@ -62,7 +62,8 @@ public:
 
     // --- Timed routines -------------------------------------------------------------------
     // Starts `routine`; its first step runs before this returns. An empty handle when the
-    // object is not active in the hierarchy (logged) or the routine ended in its first step.
+    // object is not active in the hierarchy (logged); a routine that ended in its first step
+    // has a handle that is no longer running.
     RoutineHandle StartCoroutine(Routine routine);
     // Starts `routine` under `name`, stopping a running routine of that name first.
     RoutineHandle StartCoroutine(std::string_view name, Routine routine);

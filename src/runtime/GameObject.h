@@ -127,10 +127,15 @@ private:
     friend class Behaviour;
     friend class Runtime::Transform;
     friend GameObject* Instantiate(const GameObject* original, GameObject* parent);
+    friend void DontDestroyOnLoad(GameObject* object);
 
     GameObject(World& world, Scene* scene, std::string name);
 
     void Attach(std::unique_ptr<Component> component);
+    static GameObject* CloneTree(const GameObject& original, GameObject* parent, World& world,
+                                 CloneMap& map, std::vector<Component*>& clones);
+    // Moves this root object and its subtree to the roots of `scene`.
+    void MoveToScene(Scene& scene);
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !_activeInHierarchy) return;

@@ -54,7 +54,15 @@ public:
     [[nodiscard]] std::size_t PendingInvokeCount() const;
 
 private:
-    struct Entry;
+    struct Entry {
+        std::uint64_t id = 0;
+        Behaviour* owner = nullptr;
+        std::string name;
+        Routine routine;
+        RoutineState state;
+        bool live = true;
+        bool running = false;
+    };
     struct Call {
         std::uint64_t sequence = 0;
         Behaviour* owner = nullptr;
@@ -66,7 +74,7 @@ private:
     };
 
     static bool Ready(const Entry& entry, const Moment& now);
-    void Step(Entry& entry);
+    void Step(Entry& entry, const Moment& now);
     void Finish(Entry& entry);
     void EndCall(Call& call);
     void Compact();

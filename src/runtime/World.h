@@ -100,6 +100,8 @@ private:
     friend class GameObject;
     friend class Behaviour;
     friend class SceneLoader;
+    friend GameObject* Instantiate(const GameObject* original, GameObject* parent);
+    friend void Destroy(GameObject* object);
 
     struct FrameHook {
         int id;
@@ -113,10 +115,11 @@ private:
     void QueueDestroy(GameObject& object);
     // While a scene is built, lifecycle notices wait until its builder has returned.
     [[nodiscard]] bool DeferringLifecycle() const { return _deferDepth > 0; }
-    void DeferLifecycle(Behaviour& behaviour) { _deferred.push_back(Ref<Behaviour>(&behaviour)); }
+    void DeferLifecycle(Behaviour& behaviour);
     void BeginDeferLifecycle() { ++_deferDepth; }
     void EndDeferLifecycle();
 
+    void RunHooks();
     void RunStarts();
     void RunUpdates(bool late);
     void RunDestruction();
