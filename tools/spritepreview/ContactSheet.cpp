@@ -20,7 +20,7 @@ void Size(const Entry& e, float scale, int& w, int& h) {
 }  // namespace
 
 bool WriteContactSheet(Catalogue& cat, const std::string& out, float scale, bool gray,
-                       std::string& error) {
+                       const std::string& only, std::string& error) {
     const int sheetW = 1800, pad = 10, labelH = 16;
     // Shelf packing in catalogue order: a row is as tall as its tallest sprite.
     struct Placed {
@@ -30,6 +30,7 @@ bool WriteContactSheet(Catalogue& cat, const std::string& out, float scale, bool
     std::vector<Placed> placed;
     int x = pad, y = pad, rowH = 0;
     for (const Entry& e : cat.Entries()) {
+        if (e.name.rfind(only, 0) != 0) continue;
         int w, h;
         Size(e, scale, w, h);
         int cellW = std::max(w, 120);

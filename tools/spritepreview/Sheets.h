@@ -8,8 +8,9 @@
 
 namespace spritepreview {
 
+// only, when not empty, keeps the entries whose names begin with it.
 bool WriteContactSheet(Catalogue& cat, const std::string& out, float scale, bool gray,
-                       std::string& error);
+                       const std::string& only, std::string& error);
 bool WritePictureSheet(Catalogue& cat, const std::string& out, std::string& error);
 // crop, when given, is a part of the 720 x 1280 screen to keep.
 bool WriteMockScreen(Catalogue& cat, const std::string& out, bool gray, float zoom,

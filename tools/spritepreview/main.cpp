@@ -1,7 +1,7 @@
 // spritepreview: a developer's look at the game's sprite catalogue without running the game.
 //
 //   spritepreview check    <sprites-dir>                  every entry loads, every emoji exists
-//   spritepreview sheet    <sprites-dir> <out.png> [scale] [--gray]
+//   spritepreview sheet    <sprites-dir> <out.png> [scale] [--gray] [--only name-prefix]
 //   spritepreview pictures <sprites-dir> <out.png>        the 42 tile pictures (+ .gray.png)
 //   spritepreview screen   <sprites-dir> <out.png> [zoom] [--gray] [--crop x,y,w,h]
 //                                                          a mock board and tray, 720 x 1280
@@ -19,7 +19,8 @@
 namespace {
 int Usage() {
     std::fprintf(stderr,
-                 "usage: spritepreview check <dir> | sheet <dir> <out.png> [scale] [--gray] |\n"
+                 "usage: spritepreview check <dir> | sheet <dir> <out.png> [scale] [--gray] "
+                 "[--only prefix] |\n"
                  "       pictures <dir> <out.png> | screen <dir> <out.png> [zoom] [--gray] [--crop "
                  "x,y,w,h]\n");
     return 2;
@@ -27,7 +28,7 @@ int Usage() {
 
 // The catalogue holds a font, so it must be gone before SDL_ttf shuts down.
 bool Run(const std::string& mode, const std::string& dir, const std::string& out, float scale,
-         bool gray, const SDL_Rect* crop) {
+         bool gray, const SDL_Rect* crop, const std::string& only) {
     spritepreview::Catalogue cat;
     std::string error;
     bool ok = cat.Load(dir, error);
@@ -37,7 +38,7 @@ bool Run(const std::string& mode, const std::string& dir, const std::string& out
         std::printf("%zu entries, %zu problems\n", cat.Entries().size(), problems.size());
         ok = problems.empty();
     } else if (ok && mode == "sheet") {
-        ok = spritepreview::WriteContactSheet(cat, out, scale, gray, error);
+        ok = spritepreview::WriteContactSheet(cat, out, scale, gray, only, error);
     } else if (ok && mode == "pictures") {
         ok = spritepreview::WritePictureSheet(cat, out, error);
     } else if (ok && mode == "screen") {
@@ -57,10 +58,13 @@ int main(int argc, char** argv) {
     bool gray = false, hasCrop = false;
     float scale = 1.0f;
     SDL_Rect crop{};
+    std::string only;
     for (int i = 4; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--gray") {
             gray = true;
+        } else if (a == "--only" && i + 1 < argc) {
+            only = argv[++i];
         } else if (a == "--crop" && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%d,%d,%d,%d", &crop.x, &crop.y, &crop.w, &crop.h) != 4)
                 return Usage();
@@ -75,7 +79,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
-    bool ok = Run(mode, dir, argc > 3 ? argv[3] : "", scale, gray, hasCrop ? &crop : nullptr);
+    bool ok = Run(mode, dir, argc > 3 ? argv[3] : "", scale, gray, hasCrop ? &crop : nullptr, only);
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();

@@ -58,6 +58,12 @@ def fmt(v):
     return "0" if s == "-0" else s
 
 
+def pct(v):
+    """Gradient coordinates as percentages: the SVG rasteriser reads bare fractions of the
+    bounding box as user units."""
+    return fmt(v * 100) + "%"
+
+
 class Svg:
     """An SVG document under construction: shared gradients go to <defs>, shapes to the body."""
 
@@ -73,7 +79,7 @@ class Svg:
             return "url(#%s)" % gid
         self.ids.add(gid)
         self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                         % (gid, fmt(x1), fmt(y1), fmt(x2), fmt(y2), self._stops(stops)))
+                         % (gid, pct(x1), pct(y1), pct(x2), pct(y2), self._stops(stops)))
         return "url(#%s)" % gid
 
     def radial(self, gid, stops, cx=0.5, cy=0.5, r=0.5):
@@ -81,7 +87,7 @@ class Svg:
             return "url(#%s)" % gid
         self.ids.add(gid)
         self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>'
-                         % (gid, fmt(cx), fmt(cy), fmt(r), self._stops(stops)))
+                         % (gid, pct(cx), pct(cy), pct(r), self._stops(stops)))
         return "url(#%s)" % gid
 
     @staticmethod
@@ -431,10 +437,11 @@ def draw_padlock(svg, n, cx, cy, scale=1.0, open_=False):
     g = svg.linear("lock%d" % n, [(0, light), (1, mid)], 0, 0, 0.4, 1)
     sx = 10.5 * s
     lift = 9 * s if open_ else 0
+    # An open shackle keeps its left leg in the body and lifts its right one out.
     shackle = ("M%s %s V%s A%s %s 0 0 1 %s %s V%s"
-               % tuple(fmt(v) for v in (cx - sx, cy - 2 * s - lift, cy - 12 * s - lift, sx, sx,
+               % tuple(fmt(v) for v in (cx - sx, cy - 2 * s, cy - 12 * s - lift, sx, sx,
                                         cx + sx, cy - 12 * s - lift,
-                                        cy - (8 * s if open_ else -2 * s) - lift)))
+                                        cy - 7 * s - lift if open_ else cy - 2 * s)))
     svg.path(shackle, fill="none", stroke="#5f6870", stroke_width=6.5 * s, stroke_linecap="round")
     svg.path(shackle, fill="none", stroke="#c9d1d8", stroke_width=3.2 * s, stroke_linecap="round")
     body = rrect(cx - 17 * s, cy - 4 * s, cx + 17 * s, cy + 24 * s, 5 * s)
@@ -851,29 +858,30 @@ def fx_stone():
 # ---------------------------------------------------------------------------------------------
 # The tray
 # ---------------------------------------------------------------------------------------------
-DECK_W, DECK_H = 550, 100
+DECK_W, DECK_H = 550, 112
 
 
 def deck_bg():
-    """The tray's wooden board with a moss trim; its nine slots stand 55 units apart."""
+    """The tray: a wooden frame lined with moss; its nine slots stand 55 units apart."""
     svg = Svg(DECK_W, DECK_H)
     svg.path(rrect(2, 6, DECK_W - 2, DECK_H - 1, 18), fill="#20160d", fill_opacity=0.35)
     svg.path(rrect(2, 2, DECK_W - 2, DECK_H - 5, 18),
              fill=svg.linear("wood", [(0, "#9a7248"), (0.5, "#7d5a37"), (1, "#5d4126")]),
              stroke="#3f2b18", stroke_width=2)
-    # Grain lines.
-    for y, o in ((20, 0.18), (46, 0.12), (72, 0.16)):
-        svg.path("M24 %s C150 %s 300 %s 526 %s" % (fmt(y), fmt(y - 4), fmt(y + 5), fmt(y - 2)),
-                 fill="none", stroke="#3f2b18", stroke_width=1.2, stroke_opacity=o)
-    svg.path(rrect(8, 7, DECK_W - 8, DECK_H - 10, 13), fill="none", stroke="#ffe3b8",
+    # Grain lines on the frame.
+    for y, o in ((9, 0.25), (DECK_H - 12, 0.2)):
+        svg.path("M26 %s C150 %s 300 %s 524 %s" % (fmt(y), fmt(y - 1.5), fmt(y + 2), fmt(y - 1)),
+                 fill="none", stroke="#3f2b18", stroke_width=1.0, stroke_opacity=o)
+    # The moss lining the slots sit on.
+    svg.path(rrect(12, 8, DECK_W - 12, DECK_H - 12, 11),
+             fill=svg.linear("felt", [(0, "#3f5a2e"), (0.25, "#557540"), (1, "#496635")]),
+             stroke="#2c1e10", stroke_width=1.6)
+    svg.path(rrect(13.5, 9.5, DECK_W - 13.5, 16, 6), fill="#1e2b15", fill_opacity=0.35)
+    for x, y, r in ((40, 80, 3), (140, 30, 2.4), (236, 86, 2.8), (330, 26, 2.2), (420, 82, 3),
+                    (512, 34, 2.4), (88, 56, 1.8), (380, 60, 1.8)):
+        svg.add("circle", cx=x, cy=y, r=r, fill="#a8c97c", fill_opacity=0.3)
+    svg.path(rrect(5, 4, DECK_W - 5, DECK_H - 8, 16), fill="none", stroke="#ffe3b8",
              stroke_width=1.4, stroke_opacity=0.35)
-    # Moss grows along the board's upper rim, thicker in a few places.
-    moss = svg.radial("moss", [(0, "#b3d185"), (1, "#5f8345")], 0.4, 0.3, 0.75)
-    for x, spread in ((26, 3), (150, 2), (300, 4), (452, 2), (520, 3)):
-        for k in range(spread):
-            cx = x + (k - (spread - 1) / 2) * 8
-            r = 5.5 - abs(k - (spread - 1) / 2) * 1.2
-            svg.add("ellipse", cx=cx, cy=3.5, rx=r + 1.5, ry=r, fill=moss)
     return svg
 
 
@@ -893,10 +901,12 @@ def deck_fx(frame):
     svg = Svg(110, 150)
     cx, cy = 55, 75
     t = (frame - 1) / 5.0
-    glow_o = [0.95, 0.85, 0.65, 0.45, 0.25, 0.1][frame - 1]
-    svg.add("ellipse", cx=cx, cy=cy, rx=30 + 22 * t, ry=44 + 28 * t,
-            fill=svg.radial("dfx%d" % frame, [(0, "#ffffff", glow_o), (0.55, "#fff1a8", glow_o * 0.6),
-                                               (1, "#ffe27a", 0)]))
+    glow_o = [1.0, 0.85, 0.55, 0.3, 0.12, 0.0][frame - 1]
+    if glow_o > 0:
+        svg.add("ellipse", cx=cx, cy=cy, rx=30 + 22 * t, ry=44 + 28 * t,
+                fill=svg.radial("dfx%d" % frame, [(0, "#fffbe6", glow_o),
+                                                   (0.5, "#fff1a8", glow_o * 0.7),
+                                                   (1, "#ffe27a", 0)]))
     ring_r = 14 + 38 * t
     svg.add("ellipse", cx=cx, cy=cy, rx=ring_r, ry=ring_r * 1.3, fill="none", stroke="#ffffff",
             stroke_width=4.5 - 3.5 * t, stroke_opacity=1 - 0.8 * t)
