@@ -8,6 +8,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <memory>
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
@@ -16,6 +17,7 @@
 
 #include "runtime/WebRequest.h"
 #include "runtime/WebWorker.h"
+#include "runtime/World.h"
 
 namespace Velmora::Runtime {
 namespace {
@@ -28,6 +30,7 @@ struct ClientState {
     std::vector<WebTransferOutcome> refused;  // finished without reaching the worker
     uint64_t nextId = 1;
     bool polling = false;
+    World* hookedWorld = nullptr;  // the world whose frames call Poll()
 };
 
 ClientState& State() {
@@ -108,10 +111,33 @@ bool CheckUrl(const std::string& url, std::string& origin, std::string& error) {
     return ok;
 }
 
+// Clears the record of the hooked world when that world drops its hooks (it is
+// destroyed), so that a later world, even at the same address, gets a hook of its own.
+struct HookGuard {
+    explicit HookGuard(World* hooked) : world(hooked) {}
+    HookGuard(const HookGuard&) = delete;
+    HookGuard& operator=(const HookGuard&) = delete;
+    World* world;
+    ~HookGuard() {
+        if (State().hookedWorld == world) State().hookedWorld = nullptr;
+    }
+};
+
+// Finished requests are picked up at the start of every frame of the running world.
+void EnsureFrameHook() {
+    ClientState& state = State();
+    World* world = World::Current();
+    if (world == nullptr || state.hookedWorld == world) return;
+    state.hookedWorld = world;
+    auto guard = std::make_shared<HookGuard>(world);
+    world->AddFrameHook([guard] { WebClient::Poll(); });
+}
+
 }  // namespace
 
 void WebClient::Submit(std::shared_ptr<WebRequest> request) {
     ClientState& state = State();
+    EnsureFrameHook();
     request->_id = state.nextId++;
     state.pending.emplace(request->_id, request);
 

@@ -1,6 +1,7 @@
 // The game's HTTP client: one worker thread drives every transfer through libcurl, and
-// the main thread picks up finished requests once per frame with Poll(). The frame
-// driver calls Poll(); tests that run no frames call it themselves.
+// the main thread picks up finished requests once per frame with Poll(). Sending a
+// request hooks Poll() into the frames of the running World (once per world), so the
+// game never has to; tests that run no frames call Poll() themselves.
 //
 // Main thread only (the worker is internal).
 #pragma once

@@ -12,7 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "runtime/Clock.h"
 #include "runtime/WebRequest.h"
+#include "runtime/World.h"
 #include "support/LocalHttpServer.h"
 #include "support/WebPump.h"
 
@@ -356,6 +358,30 @@ TEST_F(WebClientTest, CallbackMaySendTheNextRequest) {
     }));
     ASSERT_TRUE(PumpWebUntil([&second] { return second && second->IsDone(); }));
     EXPECT_EQ(second->Text(), "[level rows]");
+}
+
+TEST_F(WebClientTest, FramesOfTheRunningWorldFinishRequests) {
+    _server.Respond("GET", "/versions.json", 200, R"({"Level":3})");
+    VirtualClock clock;
+    // Frames until done; real time passes between them so the local server can answer.
+    auto tickUntilDone = [](World& world, const WebRequest& request) {
+        for (int frame = 0; frame < 60000 && !request.IsDone(); ++frame) {
+            world.Tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    for (int run = 0; run < 2; ++run) {  // each new world gets the hook of its own
+        SCOPED_TRACE(run);
+        World world(clock);
+        auto request = WebRequest::Get(_server.Url("/versions.json"));
+        uint64_t finishedInFrame = 0;
+        ASSERT_TRUE(
+            request->Send([&](const WebRequest&) { finishedInFrame = world.FrameCount(); }));
+        tickUntilDone(world, *request);
+        ASSERT_TRUE(request->IsDone());
+        EXPECT_EQ(request->Text(), R"({"Level":3})");
+        EXPECT_GT(finishedInFrame, 0u);  // inside a frame, never inside Send()
+    }
 }
 
 TEST_F(WebClientTest, TimeoutsKeepDefaultsForNonsense) {
