@@ -1,0 +1,50 @@
+// The audio device on SDL2_mixer: music streams through the mixer's music voice, effects are
+// decoded once into memory and played on free channels so they overlap. With no sound card
+// (CI) the dummy audio driver stands in; if the mixer cannot open at all the device stays
+// silent and says so once in the log.
+#pragma once
+
+#include <set>
+#include <unordered_map>
+
+#include "runtime/Audio.h"
+#include "runtime/sdl/SdlHandles.h"
+
+namespace Velmora::Runtime::Sdl {
+
+class SdlAudioDevice final : public IAudioDevice {
+public:
+    static constexpr int CHANNELS = 32;
+
+    // `open` false makes a silent device (no sound wanted, or screenshots).
+    explicit SdlAudioDevice(bool open = true);
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    [[nodiscard]] bool IsOpen() const { return _open; }
+
+    void PlayMusic(const AudioClip& clip, bool loop) override;
+    void StopMusic() override;
+    [[nodiscard]] bool IsMusicPlaying() const override;
+    void SetMusicVolume(float volume) override;
+    void SetMusicPitch(float pitch) override { _pitch = pitch; }
+    [[nodiscard]] float MusicPitch() const { return _pitch; }
+    void PlayEffect(const AudioClip& clip, float volume) override;
+    void StopEffects() override;
+
+private:
+    Mix_Music* Music(const AudioClip& clip);
+    Mix_Chunk* Chunk(const AudioClip& clip);
+    void ReportOnce(const AudioClip& clip, const char* what);
+
+    bool _open = false;
+    bool _subsystem = false;
+    float _musicVolume = 1.0f;
+    float _pitch = 1.0f;
+    std::unordered_map<std::uint64_t, MusicPtr> _music;
+    std::unordered_map<std::uint64_t, ChunkPtr> _chunks;
+    std::set<std::uint64_t> _failed;
+};
+
+}  // namespace Velmora::Runtime::Sdl

@@ -1,0 +1,369 @@
+// The SDL platform: window or offscreen picture, events, pacing; see SdlPlatform.h.
+#include "runtime/sdl/SdlPlatform.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "runtime/Log.h"
+#include "runtime/sdl/SdlSurfaceScale.h"
+
+namespace Velmora::Runtime::Sdl {
+
+namespace {
+
+constexpr int MAX_SCREENSHOT_FRAMES = 100000;
+
+bool ParseCount(const char* text, int& value) {
+    char* end = nullptr;
+    const long parsed = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || parsed < 1 || parsed > MAX_SCREENSHOT_FRAMES) return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+}  // namespace
+
+bool PlatformOptions::ParseArgs(int argc, const char* const* argv, PlatformOptions& options,
+                                std::string& error) {
+    if (const char* renderer = std::getenv("MOSSLIGHT_RENDERER")) {
+        options.accelerated = std::string(renderer) == "accelerated";
+    }
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--screenshot") {
+            if (i + 1 >= argc || std::string(argv[i + 1]).empty()) {
+                error = "--screenshot needs a file name";
+                return false;
+            }
+            options.screenshotPath = argv[++i];
+            options.offscreen = true;
+        } else if (arg == "--frames") {
+            if (i + 1 >= argc || !ParseCount(argv[i + 1], options.screenshotFrames)) {
+                error = "--frames needs a whole number from 1 to 100000";
+                return false;
+            }
+            ++i;
+        } else if (arg == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (arg == "--windowed") {
+            options.fullscreen = false;
+        } else if (arg == "--offscreen") {
+            options.offscreen = true;
+        }
+    }
+    return true;
+}
+
+SdlPlatform::SdlPlatform() = default;
+
+SdlPlatform::~SdlPlatform() {
+    _audio.reset();
+    _device.reset();
+    _renderer.reset();
+    _surface.reset();
+    _window.reset();
+    if (_subsystems != 0) SDL_QuitSubSystem(_subsystems);
+}
+
+bool SdlPlatform::Init(const PlatformOptions& options) {
+    _options = options;
+    _options.targetFrameRate = std::clamp(_options.targetFrameRate, 1, 1000);
+    // With the software renderer, SDL would otherwise route each frame through OpenGL on the
+    // CPU: nearly twice the frame time and far more memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    bool ok = false;
+    if (!_options.offscreen) {
+        ok = InitWindow();
+        if (!ok) Log::Warning("no display: drawing offscreen");
+    }
+    if (!ok) ok = InitOffscreen();
+    if (!ok) return false;
+    _device = std::make_unique<SdlRenderDevice>(_renderer.get());
+    UpdateMapping();
+    _audio = std::make_unique<SdlAudioDevice>(_options.audio && _options.screenshotPath.empty());
+    _lastFrame = SDL_GetPerformanceCounter();
+    _dirty = true;
+    return true;
+}
+
+bool SdlPlatform::InitWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Warning(std::string("video unavailable: ") + SDL_GetError());
+        return false;
+    }
+    _subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+    int height = _options.windowHeight;
+    if (height <= 0) {
+        SDL_Rect usable{0, 0, REFERENCE_WIDTH, REFERENCE_HEIGHT};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable.h = REFERENCE_HEIGHT;
+        height = std::min(REFERENCE_HEIGHT, static_cast<int>(usable.h * 0.9));
+    }
+    height = std::max(height, 320);
+    const int width = height * REFERENCE_WIDTH / REFERENCE_HEIGHT;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (_options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    _window.reset(SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, width, height, flags));
+    if (!_window) {
+        Log::Warning(std::string("no window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(_window.get(), 180, 320);
+    if (_options.accelerated) {
+        _renderer.reset(SDL_CreateRenderer(_window.get(), -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (!_renderer) Log::Warning(std::string("no GPU renderer: ") + SDL_GetError());
+    }
+    if (!_renderer) _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!_renderer) {
+        Log::Warning(std::string("no renderer: ") + SDL_GetError());
+        _window.reset();
+        return false;
+    }
+    // Text arrives only while an input field asks for it (the phone's keyboard).
+    SDL_StopTextInput();
+    return true;
+}
+
+bool SdlPlatform::InitOffscreen() {
+    if (_subsystems == 0 && SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0) {
+        _subsystems = SDL_INIT_EVENTS | SDL_INIT_TIMER;
+    }
+    _surface.reset(SDL_CreateRGBSurfaceWithFormat(0, REFERENCE_WIDTH, REFERENCE_HEIGHT, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888));
+    if (_surface) _renderer.reset(SDL_CreateSoftwareRenderer(_surface.get()));
+    if (!_renderer) {
+        Log::Error(std::string("cannot draw even offscreen: ") + SDL_GetError());
+        _surface.reset();
+        return false;
+    }
+    return true;
+}
+
+void SdlPlatform::UpdateMapping() {
+    int outW = REFERENCE_WIDTH;
+    int outH = REFERENCE_HEIGHT;
+    SDL_GetRendererOutputSize(_renderer.get(), &outW, &outH);
+    int winW = outW;
+    int winH = outH;
+    if (_window) SDL_GetWindowSize(_window.get(), &winW, &winH);
+    const ScreenMapping mapping = ScreenMapping::Fit(outW, outH);
+    const ScreenMapping& current = _device->Mapping();
+    const bool changed =
+        !_mappingSet || current.outputWidth != outW || current.outputHeight != outH;
+    _space.mapping = mapping;
+    _space.windowWidth = std::max(winW, 1);
+    _space.windowHeight = std::max(winH, 1);
+    _space.pixelsPerPointX = static_cast<float>(outW) / static_cast<float>(_space.windowWidth);
+    _space.pixelsPerPointY = static_cast<float>(outH) / static_cast<float>(_space.windowHeight);
+    if (changed) {
+        _device->SetMapping(mapping);
+        _mappingSet = true;
+        _dirty = true;
+    }
+}
+
+bool SdlPlatform::PumpEvents(Input& input) {
+    input.BeginFrame();
+    if (_window && input.TextInputWanted() != _textInput) {
+        _textInput = input.TextInputWanted();
+        if (_textInput)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
+    bool quit = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                quit = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                Pause(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                Pause(false);
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                _device->ClearCaches();
+                _dirty = true;
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(event.window, input);
+                break;
+            case SDL_KEYDOWN: {
+                const SDL_Keycode key = event.key.keysym.sym;
+                const bool altEnter = key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0;
+                if (event.key.repeat == 0 && _window && (key == SDLK_F11 || altEnter)) {
+                    ToggleFullscreen();
+                }
+                TranslateInputEvent(event, _space, input);
+                break;
+            }
+            default:
+                TranslateInputEvent(event, _space, input);
+                break;
+        }
+    }
+    return quit;
+}
+
+void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event, Input& input) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+            _dirty = true;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            UpdateMapping();
+            _dirty = true;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            Pause(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            Pause(false);
+            _dirty = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            input.ReleaseAll();
+            if (_onFocus) _onFocus(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (_onFocus) _onFocus(true);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlPlatform::Pause(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    if (!paused) _dirty = true;
+    if (_onPause) _onPause(paused);
+}
+
+void SdlPlatform::BeginFrame() {
+    UpdateMapping();
+}
+
+void SdlPlatform::EndFrame() {
+    if (_dirty && _window) SDL_RenderPresent(_renderer.get());
+    _dirty = false;
+}
+
+void SdlPlatform::WaitForNextFrame(double idleSeconds) {
+    if (IsOffscreen()) return;  // screenshots and tests run as fast as they can
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 frameTicks = frequency / static_cast<Uint64>(_options.targetFrameRate);
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (!_dirty && !_paused) {
+        // Nothing moves: sleep until the player does something or a timer is due.
+        const double seconds = std::clamp(idleSeconds, 0.0, 1.0);
+        const double alreadyWaited =
+            static_cast<double>(now - _lastFrame) / static_cast<double>(frequency);
+        const int ms = static_cast<int>(std::max(0.0, seconds - alreadyWaited) * 1000.0);
+        if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+        _lastFrame = SDL_GetPerformanceCounter();
+        return;
+    }
+    const Uint64 due = _lastFrame + frameTicks;
+    if (now < due) {
+        const auto ms = static_cast<Uint32>((due - now) * 1000 / frequency);
+        if (ms > 0) SDL_Delay(ms);
+        now = SDL_GetPerformanceCounter();
+    }
+    // A late frame does not make the next ones hurry.
+    _lastFrame = now > due + frameTicks ? now : std::max(due, _lastFrame);
+}
+
+void SdlPlatform::SetFullscreen(bool fullscreen) {
+    if (!_window) return;
+    if (SDL_SetWindowFullscreen(_window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
+        0) {
+        Log::Warning(std::string("full screen refused: ") + SDL_GetError());
+    }
+    _options.fullscreen = IsFullscreen();
+    UpdateMapping();
+    _dirty = true;
+}
+
+bool SdlPlatform::IsFullscreen() const {
+    return _window && (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlPlatform::SetTargetFrameRate(int framesPerSecond) {
+    _options.targetFrameRate = std::clamp(framesPerSecond <= 0 ? 60 : framesPerSecond, 1, 1000);
+}
+
+SurfacePtr SdlPlatform::CaptureFrame() {
+    const SDL_Rect frame = _space.mapping.Viewport();
+    SurfacePtr shot(
+        SDL_CreateRGBSurfaceWithFormat(0, frame.w, frame.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!shot) return nullptr;
+    if (_surface) {
+        SDL_Rect source = frame;
+        SDL_SetSurfaceBlendMode(_surface.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(_surface.get(), &source, shot.get(), nullptr);
+    } else if (SDL_RenderReadPixels(_renderer.get(), &frame, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                    shot->pitch) != 0) {
+        return nullptr;
+    }
+    if (shot->w == REFERENCE_WIDTH && shot->h == REFERENCE_HEIGHT) return shot;
+    return ResizeSurface(shot.get(), REFERENCE_WIDTH, REFERENCE_HEIGHT);
+}
+
+bool SdlPlatform::SavePng(const std::string& path) {
+    SurfacePtr shot = CaptureFrame();
+    if (!shot) {
+        Log::Error("screenshot failed: " + path + " (" + SDL_GetError() + ")");
+        return false;
+    }
+    const std::string temporary = path + ".tmp";
+    if (IMG_SavePNG(shot.get(), temporary.c_str()) != 0) {
+        Log::Error("screenshot not written: " + path + " (" + IMG_GetError() + ")");
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        Log::Error("screenshot not written: " + path + " (" + error.message() + ")");
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+Color SdlPlatform::ReadPixel(int x, int y) {
+    const ScreenMapping& m = _space.mapping;
+    SDL_Rect pixel{static_cast<int>(m.PixelX(static_cast<float>(x) + 0.5f)),
+                   static_cast<int>(m.PixelY(static_cast<float>(y) + 0.5f)), 1, 1};
+    Uint32 value = 0;
+    if (_surface) {
+        if (pixel.x < 0 || pixel.y < 0 || pixel.x >= _surface->w || pixel.y >= _surface->h)
+            return Color::Clear();
+        const auto* row = static_cast<const Uint8*>(_surface->pixels) +
+                          static_cast<std::ptrdiff_t>(pixel.y) * _surface->pitch;
+        value = reinterpret_cast<const Uint32*>(row)[pixel.x];
+    } else if (SDL_RenderReadPixels(_renderer.get(), &pixel, SDL_PIXELFORMAT_ARGB8888, &value, 4) !=
+               0) {
+        return Color::Clear();
+    }
+    return Color::Rgba8(static_cast<std::uint8_t>((value >> 16) & 0xff),
+                        static_cast<std::uint8_t>((value >> 8) & 0xff),
+                        static_cast<std::uint8_t>(value & 0xff),
+                        static_cast<std::uint8_t>((value >> 24) & 0xff));
+}
+
+}  // namespace Velmora::Runtime::Sdl

@@ -1,0 +1,124 @@
+// The SDL side of a running game: the portrait window (resizable, letterboxed, high-DPI,
+// full screen on F11) or, with no display or for screenshots, an offscreen 720 x 1280
+// picture drawn by the same renderer; the event pump that feeds the game's input; the frame
+// pacing that sleeps while nothing on screen changes; and the audio device.
+//
+// A frame, as the frame driver runs it:
+//   quit = platform.PumpEvents(Input::Main());   // input for this frame
+//   platform.BeginFrame();                       // follows window resizes
+//   ... update the game; if anything changed: platform.MarkDirty() ...
+//   if (platform.IsDirty()) { draw through platform.Device(); }
+//   platform.EndFrame();                         // presents a dirty picture, nothing else
+//   platform.WaitForNextFrame(secondsUntilNextTimer);
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/Audio.h"
+#include "runtime/Graphics.h"
+#include "runtime/Input.h"
+#include "runtime/sdl/SdlAudioDevice.h"
+#include "runtime/sdl/SdlEvents.h"
+#include "runtime/sdl/SdlHandles.h"
+#include "runtime/sdl/SdlRenderDevice.h"
+
+namespace Velmora::Runtime::Sdl {
+
+struct PlatformOptions {
+    std::string title = "Mosslight";
+    bool offscreen = false;  // draw into a 720 x 1280 picture; no window, no display needed
+    bool fullscreen = false;
+    int windowHeight = 0;  // 0: most of the display's height, at most 1280
+    int targetFrameRate = 60;
+    bool audio = true;
+    // The software renderer is the default: on machines without a GPU it is the fastest and
+    // smallest. MOSSLIGHT_RENDERER=accelerated (or this flag) asks for the GPU renderer.
+    bool accelerated = false;
+    std::string screenshotPath;  // --screenshot FILE: offscreen, save the last frame, exit
+    int screenshotFrames = 1;    // --frames N
+
+    // Reads the backend's arguments (--screenshot FILE, --frames N, --fullscreen,
+    // --windowed, --offscreen) and MOSSLIGHT_RENDERER; other arguments are left to the game.
+    // False with `error` set for a malformed value.
+    static bool ParseArgs(int argc, const char* const* argv, PlatformOptions& options,
+                          std::string& error);
+};
+
+class SdlPlatform {
+public:
+    SdlPlatform();
+    ~SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // Opens the window (or the offscreen picture when asked, or when no display answers) and
+    // the audio. False, after a log line, only when nothing at all can be drawn.
+    bool Init(const PlatformOptions& options);
+
+    // Starts the input's frame and feeds it every pending event. True when the player asked
+    // to quit (window closed, or the system asked).
+    bool PumpEvents(Input& input);
+    void BeginFrame();
+    // Shows the picture when it was marked dirty, and clears the mark.
+    void EndFrame();
+    // Waits until the next frame is due. When nothing is dirty, sleeps until an event arrives
+    // or `idleSeconds` pass (the next timer of the game), whichever is first.
+    void WaitForNextFrame(double idleSeconds);
+
+    void MarkDirty() { _dirty = true; }
+    [[nodiscard]] bool IsDirty() const { return _dirty; }
+
+    [[nodiscard]] SdlRenderDevice& Device() { return *_device; }
+    [[nodiscard]] IAudioDevice& Audio() { return *_audio; }
+    [[nodiscard]] bool IsOffscreen() const { return _surface != nullptr; }
+    [[nodiscard]] const PlatformOptions& Options() const { return _options; }
+
+    void SetFullscreen(bool fullscreen);
+    [[nodiscard]] bool IsFullscreen() const;
+    void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
+    void SetTargetFrameRate(int framesPerSecond);
+    [[nodiscard]] int TargetFrameRate() const { return _options.targetFrameRate; }
+
+    // The frame as drawn so far, as a 720 x 1280 PNG, written atomically (temporary file,
+    // then rename). Call after drawing and before EndFrame.
+    bool SavePng(const std::string& path);
+    // The colour at a point of the reference frame, as drawn so far.
+    [[nodiscard]] Color ReadPixel(int x, int y);
+
+    // Application pause notices (minimised, sent to the background) and focus changes.
+    void SetPauseHandler(std::function<void(bool paused)> handler) {
+        _onPause = std::move(handler);
+    }
+    void SetFocusHandler(std::function<void(bool focused)> handler) {
+        _onFocus = std::move(handler);
+    }
+
+private:
+    bool InitWindow();
+    bool InitOffscreen();
+    void UpdateMapping();
+    void HandleWindowEvent(const SDL_WindowEvent& event, Input& input);
+    void Pause(bool paused);
+    [[nodiscard]] SurfacePtr CaptureFrame();
+
+    PlatformOptions _options;
+    Uint32 _subsystems = 0;
+    WindowPtr _window;
+    SurfacePtr _surface;  // the offscreen picture
+    RendererPtr _renderer;
+    std::unique_ptr<SdlRenderDevice> _device;
+    std::unique_ptr<SdlAudioDevice> _audio;
+    EventSpace _space;
+    bool _dirty = true;
+    bool _mappingSet = false;
+    bool _paused = false;
+    bool _textInput = false;
+    Uint64 _lastFrame = 0;
+    std::function<void(bool)> _onPause;
+    std::function<void(bool)> _onFocus;
+};
+
+}  // namespace Velmora::Runtime::Sdl

@@ -1,0 +1,260 @@
+// SDL render device; see SdlRenderDevice.h.
+#include "runtime/sdl/SdlRenderDevice.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "runtime/Log.h"
+
+namespace Velmora::Runtime::Sdl {
+
+namespace {
+
+std::uint64_t SpriteKey(std::uint64_t id, int width, int height) {
+    return (id << 28) ^ (static_cast<std::uint64_t>(width) << 14) ^
+           static_cast<std::uint64_t>(height);
+}
+
+void SetMod(SDL_Texture* texture, Color color) {
+    SDL_SetTextureColorMod(texture, Color::ToByte(color.r), Color::ToByte(color.g),
+                           Color::ToByte(color.b));
+    SDL_SetTextureAlphaMod(texture, Color::ToByte(color.a));
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&a, &b, &out)) out = SDL_Rect{a.x, a.y, 0, 0};
+    return out;
+}
+
+// Point on the border of the unit square [-1, 1]^2 in the direction `degrees` (clockwise
+// from straight up, screen y down).
+SDL_FPoint SquareBorder(double degrees) {
+    const double r = degrees * std::numbers::pi / 180.0;
+    const double dx = std::sin(r);
+    const double dy = -std::cos(r);
+    const double m = std::max(std::abs(dx), std::abs(dy));
+    return SDL_FPoint{static_cast<float>(dx / m), static_cast<float>(dy / m)};
+}
+
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    _sprites.Clear();
+}
+
+void SdlRenderDevice::SetMapping(const ScreenMapping& mapping) {
+    _mapping = mapping;
+    _clips.clear();
+    ApplyClip();
+}
+
+void SdlRenderDevice::ClearCaches() {
+    _sprites.Clear();
+    _text.ClearCaches();
+}
+
+void SdlRenderDevice::ApplyClip() {
+    const SDL_Rect clip = _clips.empty() ? _mapping.Viewport() : _clips.back();
+    SDL_RenderSetClipRect(_renderer, &clip);
+}
+
+void SdlRenderDevice::Clear(Color color) {
+    // The letterbox bars are black whatever the scene's background.
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    _clips.clear();
+    const SDL_Rect frame = _mapping.Viewport();
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, Color::ToByte(color.r), Color::ToByte(color.g),
+                           Color::ToByte(color.b), Color::ToByte(color.a));
+    SDL_RenderFillRect(_renderer, &frame);
+    ApplyClip();
+}
+
+SDL_Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite, int width, int height) {
+    width = std::clamp(width, 1, MAX_RASTER_SIZE);
+    height = std::clamp(height, 1, MAX_RASTER_SIZE);
+    const std::uint64_t key = SpriteKey(sprite.id, width, height);
+    if (TexturePtr* found = _sprites.Find(key)) return found->get();
+    std::string error;
+    SurfacePtr surface = _rasterizer.Rasterize(sprite, width, height, error);
+    TexturePtr texture;
+    if (surface) {
+        ++_rasterized;
+        texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
+        if (!texture) error = SDL_GetError();
+    }
+    if (texture) {
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    } else if (_failed.insert(sprite.name).second) {
+        Log::Warning("sprite cannot be drawn: " + sprite.name + " (" + error + ")");
+    }
+    // A failure is cached as well, so a broken picture is not retried every frame.
+    return _sprites.Insert(key, std::move(texture)).get();
+}
+
+void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
+    const Color color = sprite.tint * draw.color;
+    if (color.a <= 0.0f || draw.scaleX == 0.0f || draw.scaleY == 0.0f) return;
+    if (draw.dest.w <= 0.0f || draw.dest.h <= 0.0f) return;
+    float amount = 1.0f;
+    if (draw.fill != FillMethod::None) {
+        amount = std::clamp(draw.fillAmount, 0.0f, 1.0f);
+        if (amount <= 0.0f) return;
+    }
+    const int pw = _mapping.PixelLength(draw.dest.w);
+    const int ph = _mapping.PixelLength(draw.dest.h);
+    SDL_Texture* texture = SpriteTexture(sprite, pw, ph);
+    if (texture == nullptr) return;
+
+    const float sx = std::abs(draw.scaleX);
+    const float sy = std::abs(draw.scaleY);
+    const float pivotPx = _mapping.PixelX(draw.dest.x + draw.pivotX * draw.dest.w);
+    const float pivotPy = _mapping.PixelY(draw.dest.y + draw.pivotY * draw.dest.h);
+    const float width = static_cast<float>(pw) * sx;
+    const float height = static_cast<float>(ph) * sy;
+    const float left = pivotPx - draw.pivotX * width;
+    const float top = pivotPy - draw.pivotY * height;
+
+    if (draw.fill == FillMethod::Radial360 && amount < 1.0f) {
+        SetMod(texture, Color::White());
+        DrawRadial(texture, draw, pivotPx, pivotPy, static_cast<float>(pw), static_cast<float>(ph));
+        return;
+    }
+    SetMod(texture, color);
+
+    // The visible part of the picture, as fractions of it.
+    float u0 = 0.0f, u1 = 1.0f, v0 = 0.0f, v1 = 1.0f;
+    if (draw.fill == FillMethod::Horizontal) {
+        if (draw.fillOrigin == FillOrigin::Right)
+            u0 = 1.0f - amount;
+        else
+            u1 = amount;
+    } else if (draw.fill == FillMethod::Vertical) {
+        if (draw.fillOrigin == FillOrigin::Top)
+            v1 = amount;
+        else
+            v0 = 1.0f - amount;
+    }
+    const bool flipX = draw.scaleX < 0.0f;
+    const bool flipY = draw.scaleY < 0.0f;
+    const bool whole = u0 == 0.0f && u1 == 1.0f && v0 == 0.0f && v1 == 1.0f;
+
+    if (whole && !flipX && !flipY && draw.rotation == 0.0f && sx == 1.0f && sy == 1.0f) {
+        // The common case: a 1:1 copy to whole pixels.
+        const SDL_Rect dest{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+                            pw, ph};
+        SDL_RenderCopy(_renderer, texture, nullptr, &dest);
+        return;
+    }
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * pw)),
+                       static_cast<int>(std::lround(v0 * ph)),
+                       std::max(1, static_cast<int>(std::lround((u1 - u0) * pw))),
+                       std::max(1, static_cast<int>(std::lround((v1 - v0) * ph)))};
+    // On screen a mirrored picture shows its visible part on the other side.
+    const float du0 = flipX ? 1.0f - u1 : u0;
+    const float dv0 = flipY ? 1.0f - v1 : v0;
+    const SDL_FRect dest{left + du0 * width, top + dv0 * height, (u1 - u0) * width,
+                         (v1 - v0) * height};
+    const SDL_FPoint centre{pivotPx - dest.x, pivotPy - dest.y};
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(_renderer, texture, &src, &dest, draw.rotation, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderDevice::DrawRadial(SDL_Texture* texture, const SpriteDraw& draw, float pivotPx,
+                                 float pivotPy, float width, float height) {
+    const Color color = draw.color;
+    const SDL_Color vertexColor{Color::ToByte(color.r), Color::ToByte(color.g),
+                                Color::ToByte(color.b), Color::ToByte(color.a)};
+    const double sweep = 360.0 * std::clamp(draw.fillAmount, 0.0f, 1.0f);
+    double start = 0.0;
+    switch (draw.fillOrigin) {
+        case FillOrigin::Top:
+            start = 0.0;
+            break;
+        case FillOrigin::Right:
+            start = 90.0;
+            break;
+        case FillOrigin::Bottom:
+            start = 180.0;
+            break;
+        case FillOrigin::Left:
+            start = 270.0;
+            break;
+    }
+    double from = start;
+    double to = start + sweep;
+    if (!draw.fillClockwise) {
+        from = start - sweep;
+        to = start;
+    }
+    // The sweep's border points: its two ends and every square corner in between.
+    std::vector<SDL_FPoint> border{SquareBorder(from)};
+    for (double corner = std::floor((from - 45.0) / 90.0) * 90.0 + 45.0; corner < to;
+         corner += 90.0) {
+        if (corner > from) border.push_back(SquareBorder(corner));
+    }
+    border.push_back(SquareBorder(to));
+
+    const double r = draw.rotation * std::numbers::pi / 180.0;
+    const float cosR = static_cast<float>(std::cos(r));
+    const float sinR = static_cast<float>(std::sin(r));
+    auto vertex = [&](float u, float v) {
+        // u, v in picture fractions; the picture is scaled (and mirrored) about its pivot.
+        const float lx = (u - draw.pivotX) * width * draw.scaleX;
+        const float ly = (v - draw.pivotY) * height * draw.scaleY;
+        return SDL_Vertex{
+            SDL_FPoint{pivotPx + lx * cosR - ly * sinR, pivotPy + lx * sinR + ly * cosR},
+            vertexColor, SDL_FPoint{u, v}};
+    };
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(border.size() * 3);
+    const SDL_Vertex centre = vertex(0.5f, 0.5f);
+    for (std::size_t i = 0; i + 1 < border.size(); ++i) {
+        vertices.push_back(centre);
+        vertices.push_back(vertex((border[i].x + 1.0f) * 0.5f, (border[i].y + 1.0f) * 0.5f));
+        vertices.push_back(
+            vertex((border[i + 1].x + 1.0f) * 0.5f, (border[i + 1].y + 1.0f) * 0.5f));
+    }
+    SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       nullptr, 0);
+}
+
+void SdlRenderDevice::FillRect(const Rect& rect, Color color) {
+    if (color.a <= 0.0f) return;
+    const SDL_Rect pixels = _mapping.PixelRect(rect);
+    SDL_SetRenderDrawBlendMode(_renderer,
+                               color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, Color::ToByte(color.r), Color::ToByte(color.g),
+                           Color::ToByte(color.b), Color::ToByte(color.a));
+    SDL_RenderFillRect(_renderer, &pixels);
+}
+
+void SdlRenderDevice::DrawText(std::string_view text, const Rect& rect, const TextStyle& style) {
+    _text.Draw(text, rect, style, _mapping);
+}
+
+TextExtent SdlRenderDevice::MeasureText(std::string_view text, const TextStyle& style,
+                                        float maxWidth) {
+    return _text.Measure(text, style, maxWidth, _mapping);
+}
+
+void SdlRenderDevice::PushClip(const Rect& rect) {
+    const SDL_Rect outer = _clips.empty() ? _mapping.Viewport() : _clips.back();
+    _clips.push_back(Intersect(outer, _mapping.PixelRect(rect)));
+    ApplyClip();
+}
+
+void SdlRenderDevice::PopClip() {
+    if (!_clips.empty()) _clips.pop_back();
+    ApplyClip();
+}
+
+}  // namespace Velmora::Runtime::Sdl

@@ -1,0 +1,67 @@
+// The render device on an SDL_Renderer (a window's, or a software renderer on an offscreen
+// surface). Sprites are rasterised once per (sprite, pixel size) and kept as textures, so
+// every frame only copies pictures 1:1; scale animations stretch the cached picture instead
+// of rasterising every in-between size.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/Graphics.h"
+#include "runtime/sdl/SdlHandles.h"
+#include "runtime/sdl/SdlScreenMapping.h"
+#include "runtime/sdl/SdlSpriteRasterizer.h"
+#include "runtime/sdl/SdlTextRenderer.h"
+#include "runtime/sdl/SdlTextureCache.h"
+
+namespace Velmora::Runtime::Sdl {
+
+class SdlRenderDevice final : public IRenderDevice {
+public:
+    static constexpr std::size_t SPRITE_CACHE = 2048;
+    static constexpr int MAX_RASTER_SIZE = 4096;
+
+    explicit SdlRenderDevice(SDL_Renderer* renderer);
+    ~SdlRenderDevice() override;
+
+    // Where the reference frame lies in the output; the platform sets it on every resize.
+    void SetMapping(const ScreenMapping& mapping);
+    [[nodiscard]] const ScreenMapping& Mapping() const { return _mapping; }
+
+    void Clear(Color color) override;
+    void DrawSprite(const Sprite& sprite, const SpriteDraw& draw) override;
+    void FillRect(const Rect& rect, Color color) override;
+    void DrawText(std::string_view text, const Rect& rect, const TextStyle& style) override;
+    [[nodiscard]] TextExtent MeasureText(std::string_view text, const TextStyle& style,
+                                         float maxWidth) override;
+    void PushClip(const Rect& rect) override;
+    void PopClip() override;
+
+    // Forgets every cached picture (textures are rasterised again on their next use).
+    void ClearCaches();
+    // How many sprite rasterisations happened: once per sprite and pixel size.
+    [[nodiscard]] int RasterizedSprites() const { return _rasterized; }
+    [[nodiscard]] int RenderedTextRuns() const { return _text.RenderedRuns(); }
+    [[nodiscard]] SDL_Renderer* Renderer() const { return _renderer; }
+    // The texture for `sprite` at width x height pixels (benchmarks and tests); null when it
+    // cannot be drawn.
+    [[nodiscard]] SDL_Texture* SpriteTexture(const Sprite& sprite, int width, int height);
+
+private:
+    void DrawRadial(SDL_Texture* texture, const SpriteDraw& draw, float pivotPx, float pivotPy,
+                    float width, float height);
+    void ApplyClip();
+
+    SDL_Renderer* _renderer;
+    ScreenMapping _mapping;
+    SpriteRasterizer _rasterizer;
+    TextRenderer _text;
+    LruCache<std::uint64_t, TexturePtr> _sprites{SPRITE_CACHE};
+    std::set<std::string> _failed;  // sprite names already reported as undrawable
+    std::vector<SDL_Rect> _clips;
+    int _rasterized = 0;
+};
+
+}  // namespace Velmora::Runtime::Sdl

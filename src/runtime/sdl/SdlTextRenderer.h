@@ -1,0 +1,101 @@
+// The game's labels through SDL2_ttf: Noto Sans for the interface (DejaVu Sans when it is
+// missing), Nanum Gothic for Korean and whatever Noto lacks, chosen per character. Text is
+// laid out once per (text, size, width) and each coloured run is rendered once, in white, as a
+// texture tinted at draw time: a label that only changes colour or fades costs no rendering.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/Graphics.h"
+#include "runtime/sdl/SdlHandles.h"
+#include "runtime/sdl/SdlScreenMapping.h"
+#include "runtime/sdl/SdlTextureCache.h"
+
+namespace Velmora::Runtime::Sdl {
+
+class TextRenderer {
+public:
+    static constexpr std::size_t GLYPH_RUN_CACHE = 512;
+    static constexpr std::size_t LAYOUT_CACHE = 256;
+
+    explicit TextRenderer(SDL_Renderer* renderer);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // False when no interface font could be opened; labels then draw nothing.
+    [[nodiscard]] bool HasFonts() const { return _faces[0].available; }
+
+    void Draw(std::string_view text, const Rect& rect, const TextStyle& style,
+              const ScreenMapping& mapping);
+    [[nodiscard]] TextExtent Measure(std::string_view text, const TextStyle& style, float maxWidth,
+                                     const ScreenMapping& mapping);
+
+    // Number of glyph runs rendered so far (each becomes one cached texture).
+    [[nodiscard]] int RenderedRuns() const { return _renderedRuns; }
+    void ClearCaches();
+
+private:
+    // Font files by role; the weight picks the first or second of each pair.
+    enum Face {
+        UI_REGULAR,
+        UI_BOLD,
+        KOREAN_REGULAR,
+        KOREAN_BOLD,
+        SYMBOL_REGULAR,
+        SYMBOL_BOLD,
+        FACES
+    };
+
+    struct FaceInfo {
+        std::string file;
+        bool available = false;
+        FontPtr probe;  // a small instance for glyph coverage checks
+    };
+
+    struct Piece {
+        std::string text;
+        int face = 0;
+        int run = 0;
+        int line = 0;
+        int x = 0;  // pixels from the start of its line
+        int y = 0;  // pixels from the top of the block (baseline-aligned)
+    };
+
+    struct Layout {
+        std::vector<Piece> pieces;
+        std::vector<int> lineWidths;
+        std::vector<std::optional<Color>> runColors;
+        int width = 0;
+        int height = 0;
+    };
+
+    struct GlyphRun {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+    };
+
+    const Layout& GetLayout(std::string_view text, const TextStyle& style, int pixelSize,
+                            int maxWidth);
+    Layout BuildLayout(std::string_view text, const TextStyle& style, int pixelSize, int maxWidth);
+    TTF_Font* Font(int face, int pixelSize, int outline);
+    int FaceFor(char32_t codepoint, bool bold) const;
+    int TextWidth(int face, int pixelSize, const std::string& text);
+    const GlyphRun* Run(int face, int pixelSize, int outline, const std::string& text);
+    void Blit(const GlyphRun& run, int x, int y, Color color);
+
+    SDL_Renderer* _renderer;
+    bool _ttfReady = false;
+    std::array<FaceInfo, FACES> _faces;
+    LruCache<std::string, FontPtr> _fonts{64};
+    LruCache<std::string, GlyphRun> _runs{GLYPH_RUN_CACHE};
+    LruCache<std::string, Layout> _layouts{LAYOUT_CACHE};
+    int _renderedRuns = 0;
+};
+
+}  // namespace Velmora::Runtime::Sdl
