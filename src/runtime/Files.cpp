@@ -192,7 +192,7 @@ FileResult Files::MoveAside(const std::string& path, std::string& movedTo) {
     constexpr int MAX_ATTEMPTS = 1000;
     for (int attempt = 1; attempt <= MAX_ATTEMPTS; ++attempt) {
         std::string candidate = path + ".corrupt";
-        if (attempt > 1) candidate += "-" + std::to_string(attempt);
+        if (attempt > 1) candidate.append("-").append(std::to_string(attempt));
         // Never replace an earlier corrupt copy: each one may be the only trace of a bug.
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) ==
             0) {

@@ -28,7 +28,9 @@ constexpr size_t MAX_NAME_IN_TEMP = 120;
 std::atomic<unsigned long> g_tempCounter{0};
 
 std::string TempPrefix(const std::string& name) {
-    return "." + name.substr(0, MAX_NAME_IN_TEMP) + ".tmp-";
+    std::string prefix = ".";
+    prefix.append(name, 0, MAX_NAME_IN_TEMP).append(".tmp-");
+    return prefix;
 }
 
 std::string Folder(const std::string& path) {

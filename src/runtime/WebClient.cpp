@@ -100,7 +100,7 @@ bool CheckUrl(const std::string& url, std::string& origin, std::string& error) {
     } else {
         origin = std::string(scheme) + "://" + host;
         if (curl_url_get(parsed, CURLUPART_PORT, &port, 0) == CURLUE_OK) {
-            origin += ":" + std::string(port);
+            origin.append(":").append(port);
         }
         ok = true;
     }
