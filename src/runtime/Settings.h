@@ -26,7 +26,8 @@ public:
     static bool DeleteAll();
     static FileResult Save();
 
-    // The store behind the facade, bound to the current persistent folder.
+    // The store behind the facade, bound to the current persistent folder. Use it at
+    // once: the next call may replace it when the folder has changed.
     [[nodiscard]] static SettingsStore& Store();
 };
 
