@@ -306,6 +306,7 @@ void SdlPlatform::SetTargetFrameRate(int framesPerSecond) {
 }
 
 SurfacePtr SdlPlatform::CaptureFrame() {
+    SDL_RenderFlush(_renderer.get());
     const SDL_Rect frame = _space.mapping.Viewport();
     SurfacePtr shot(
         SDL_CreateRGBSurfaceWithFormat(0, frame.w, frame.h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -350,6 +351,7 @@ Color SdlPlatform::ReadPixel(int x, int y) {
     SDL_Rect pixel{static_cast<int>(m.PixelX(static_cast<float>(x) + 0.5f)),
                    static_cast<int>(m.PixelY(static_cast<float>(y) + 0.5f)), 1, 1};
     Uint32 value = 0;
+    SDL_RenderFlush(_renderer.get());
     if (_surface) {
         if (pixel.x < 0 || pixel.y < 0 || pixel.x >= _surface->w || pixel.y >= _surface->h)
             return Color::Clear();
