@@ -27,7 +27,7 @@ int Engine::DrawRandom(int minInclusive, int maxExclusive) {
             (static_cast<std::int64_t>(_random(minInclusive, maxExclusive)) - minInclusive) % span;
         if (draw < 0) draw += span;
     } else {
-        draw = std::uniform_int_distribution<std::int64_t>(0, span - 1)(_generator);
+        draw = DrawOwn(static_cast<std::uint32_t>(span));
     }
     return static_cast<int>(minInclusive + draw);
 }

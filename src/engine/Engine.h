@@ -87,11 +87,11 @@ public:
     void Seed(std::uint32_t seed);       // seeds the engine's own generator and uses it
 
     // --- Block values and board queries ---
-    static BlockType GetBlockType(int type);
+    static constexpr BlockType GetBlockType(int type);
     BlockType GetBlockType(int x, int y, int z) const;
-    static int FilterType(int type);
+    static constexpr int FilterType(int type);
     int FilterType(int x, int y, int z) const;
-    static bool IsContaindType(int blockType);
+    static constexpr bool IsContaindType(int blockType);
     bool IsContaindType(int x, int y, int z) const;
     bool IsSelectable(int x, int y, int z) const;
     bool IsUpperEmpty(int x, int y, int z) const;
@@ -146,9 +146,9 @@ public:
     std::string RenderPositions() const { return GetPositionMap(); }
 
 private:
-    static bool IsIceBlock(int blocktype);
-    static bool IsCountTarget(int blockType);
-    static bool IsSelectable(int blockType);
+    static constexpr bool IsIceBlock(int blocktype);
+    static constexpr bool IsCountTarget(int blockType);
+    static constexpr bool IsSelectable(int blockType);
     static bool IsShuffleTarget(int blockValue);
 
     bool InBoard(int x, int y, int z) const;
@@ -163,9 +163,13 @@ private:
     void RefreshTakeable(int x, int y, int z);
     void RefreshColumnBelow(int x, int y, int z);
     void DropBoard();
+    int CountInTray(int picture) const;
 
     bool ParseMap(std::string_view rawData, int rank, int width, int height,
                   std::vector<std::int32_t>& types, std::vector<std::int32_t>& positions) const;
+    static bool ParseTile(std::string_view piece, std::size_t dot, std::size_t line,
+                          std::size_t column, int width, std::int32_t& value,
+                          std::int32_t& positionType);
     void DealPictures(int pictureCount);
 
     std::vector<CellChange> BreakArroundBlocks(int x1, int y1, int z1);
@@ -174,6 +178,17 @@ private:
     void RemoveAllBlock();
 
     int DrawRandom(int minInclusive, int maxExclusive);
+    // A uniform draw in [0, range) from the engine's own generator, by multiply and shift,
+    // rejecting the few values that would bias it.
+    std::uint32_t DrawOwn(std::uint32_t range) {
+        std::uint64_t product = std::uint64_t{_generator()} * range;
+        if (static_cast<std::uint32_t>(product) < range) {
+            const std::uint32_t threshold = (0u - range) % range;
+            while (static_cast<std::uint32_t>(product) < threshold)
+                product = std::uint64_t{_generator()} * range;
+        }
+        return static_cast<std::uint32_t>(product >> 32);
+    }
     void Shuffle();
     void PlayAutoMatch(int maxCount);
 
@@ -200,6 +215,53 @@ private:
 
     RandomRange _random;
     std::mt19937 _generator;
+    std::vector<int> _shuffleCells;  // scratch of Shuffle, kept to avoid allocating
+    std::vector<int> _shuffleValues;
 };
+
+// The block-value encoding, inline because every board scan asks it for each cell.
+
+constexpr Engine::BlockType Engine::GetBlockType(int type) {
+    if (type >= 1 && type <= 999) return BlockType::NORMAL;
+    if (type >= 6000 && type <= 6999) return BlockType::HIDDEN;
+    if (type >= 8000 && type <= 8999) return BlockType::ICE;
+    return static_cast<BlockType>(type);
+}
+
+constexpr bool Engine::IsContaindType(int blockType) {
+    return (blockType >= 1 && blockType <= 999) || (blockType >= 6000 && blockType <= 6999) ||
+           (blockType >= 8000 && blockType <= 8999);
+}
+
+constexpr int Engine::FilterType(int type) {
+    return IsContaindType(type) ? type % 1000 : type;
+}
+
+constexpr bool Engine::IsIceBlock(int blocktype) {
+    return blocktype >= 8000 && blocktype <= 8999;
+}
+
+// Empty cells, stones, locks and steel never count toward clearing.
+constexpr bool Engine::IsCountTarget(int blockType) {
+    switch (blockType) {
+        case 0:
+        case 2000:
+        case 2001:
+        case 2002:
+        case 3001:
+        case 4001:
+        case 5001:
+        case 9000:
+            return false;
+        default:
+            return true;
+    }
+}
+
+// Ice and closed numbered tiles (11000, 12000, ... 19000) count but cannot be taken yet.
+constexpr bool Engine::IsSelectable(int blockType) {
+    if (!IsCountTarget(blockType) || IsIceBlock(blockType)) return false;
+    return !(blockType >= 11000 && blockType <= 19000 && blockType % 1000 == 0);
+}
 
 }  // namespace Mosslight

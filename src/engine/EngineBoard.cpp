@@ -6,56 +6,6 @@
 
 namespace Mosslight {
 
-namespace {
-
-bool InRange(int value, int low, int high) {
-    return value >= low && value <= high;
-}
-
-}  // namespace
-
-Engine::BlockType Engine::GetBlockType(int type) {
-    if (InRange(type, 1, 999)) return BlockType::NORMAL;
-    if (InRange(type, 6000, 6999)) return BlockType::HIDDEN;
-    if (InRange(type, 8000, 8999)) return BlockType::ICE;
-    return static_cast<BlockType>(type);
-}
-
-int Engine::FilterType(int type) {
-    return IsContaindType(type) ? type % 1000 : type;
-}
-
-bool Engine::IsContaindType(int blockType) {
-    return InRange(blockType, 1, 999) || InRange(blockType, 6000, 6999) ||
-           InRange(blockType, 8000, 8999);
-}
-
-bool Engine::IsIceBlock(int blocktype) {
-    return InRange(blocktype, 8000, 8999);
-}
-
-bool Engine::IsCountTarget(int blockType) {
-    switch (blockType) {
-        case 0:
-        case 2000:
-        case 2001:
-        case 2002:
-        case 3001:
-        case 4001:
-        case 5001:
-        case 9000:
-            return false;
-        default:
-            return true;
-    }
-}
-
-bool Engine::IsSelectable(int blockType) {
-    if (!IsCountTarget(blockType) || IsIceBlock(blockType)) return false;
-    // Closed numbered tiles 11000, 12000, ... 19000 wait for the previous number.
-    return !(InRange(blockType, 11000, 19000) && blockType % 1000 == 0);
-}
-
 bool Engine::InBoard(int x, int y, int z) const {
     return _hasBoard && x >= 0 && x < _mapWidth && y >= 0 && y < _mapHeight && z >= 0 &&
            z < _mapRank;

@@ -20,10 +20,6 @@ void RejectCell(std::size_t line, std::size_t column, std::string_view piece,
                        std::string(why));
 }
 
-bool IsPictureBearing(int value) {
-    return Engine::IsContaindType(value);
-}
-
 }  // namespace
 
 // Parses into fresh maps; a malformed text leaves the engine as it was.
@@ -34,57 +30,76 @@ bool Engine::ParseMap(std::string_view rawData, int rank, int width, int height,
     types.assign(cells, 0);
     positions.assign(cells, 0);
     const int rowLines = rank * height;
-    int row = 0;  // row lines so far: layer row / height, row row % height
-    bool ok = true;
-    MapText::ForEachPart(rawData, '\n', [&](std::string_view line, std::size_t lineIndex) {
-        if (!ok) return;
+    int row = 0;  // row lines read: the next is row (row % height) of layer (row / height)
+    std::size_t lineStart = 0;
+    for (std::size_t lineIndex = 0;; ++lineIndex) {
+        const std::size_t lineEnd = std::min(rawData.find('\n', lineStart), rawData.size());
+        const std::string_view line = rawData.substr(lineStart, lineEnd - lineStart);
         const auto pieces = static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1;
-        if (pieces < static_cast<std::size_t>(width)) return;
-        if (row >= rowLines) {
-            EngineLog::Warning("Load: line " + std::to_string(lineIndex + 1) +
-                               " is one row line more than the board's " +
-                               std::to_string(rowLines));
-            ok = false;
-            return;
-        }
-        const int y = row % height;
-        const int z = row / height;
-        MapText::ForEachPart(line, ',', [&](std::string_view piece, std::size_t column) {
-            if (!ok) return;
-            std::string_view parts[2];
-            const std::size_t partCount =
-                MapText::ForEachPart(piece, '.', [&](std::string_view part, std::size_t k) {
-                    if (k < 2) parts[k] = part;
-                });
-            if (partCount != 2) return;  // not a tile: the cell stays empty
-            int value = 0;
-            int positionType = 0;
-            if (!MapText::ParseInt(parts[0], value) || !MapText::ParseInt(parts[1], positionType)) {
-                RejectCell(lineIndex, column, piece, "is not a number pair");
-                ok = false;
-            } else if (positionType < 0 || positionType > 4) {
-                RejectCell(lineIndex, column, piece, "has a position type outside 0-4");
-                ok = false;
-            } else if (value < 0) {
-                RejectCell(lineIndex, column, piece, "has a negative block value");
-                ok = false;
-            } else if (value == 0) {
-                // No tile, whatever placement was left in the piece.
-            } else if (positionType == 0) {
-                RejectCell(lineIndex, column, piece, "is a tile without a position type");
-                ok = false;
-            } else if (column >= static_cast<std::size_t>(width)) {
-                RejectCell(lineIndex, column, piece, "lies past the last column");
-                ok = false;
-            } else {
-                const std::size_t i = (static_cast<std::size_t>(z) * height + y) * width + column;
-                types[i] = value;
-                positions[i] = positionType;
+        if (pieces >= static_cast<std::size_t>(width)) {
+            if (row >= rowLines) {
+                EngineLog::Warning("Load: line " + std::to_string(lineIndex + 1) +
+                                   " is one row line more than the board's " +
+                                   std::to_string(rowLines));
+                return false;
             }
-        });
-        ++row;
-    });
-    return ok;
+            const std::size_t rowBase = static_cast<std::size_t>(row) * width;
+            std::size_t at = 0;
+            for (std::size_t column = 0;; ++column) {
+                const std::size_t pieceStart = at;
+                std::size_t dot = 0;
+                int dots = 0;
+                for (; at < line.size() && line[at] != ','; ++at)
+                    if (line[at] == '.') ++dots, dot = at;
+                const std::string_view piece = line.substr(pieceStart, at - pieceStart);
+                // Only a piece of exactly two parts is a tile; anything else is an empty cell.
+                if (dots == 1) {
+                    std::int32_t value = 0;
+                    std::int32_t positionType = 0;
+                    if (!ParseTile(piece, dot - pieceStart, lineIndex, column, width, value,
+                                   positionType))
+                        return false;
+                    if (value != 0) {
+                        types[rowBase + column] = value;
+                        positions[rowBase + column] = positionType;
+                    }
+                }
+                if (at >= line.size()) break;
+                ++at;
+            }
+            ++row;
+        }
+        if (lineEnd >= rawData.size()) return true;
+        lineStart = lineEnd + 1;
+    }
+}
+
+// One "{value}.{position type}" piece. Values of 0 leave the cell empty.
+bool Engine::ParseTile(std::string_view piece, std::size_t dot, std::size_t line,
+                       std::size_t column, int width, std::int32_t& value,
+                       std::int32_t& positionType) {
+    int v = 0;
+    int p = 0;
+    const char* why = nullptr;
+    if (!MapText::ParseInt(piece.substr(0, dot), v) || !MapText::ParseInt(piece.substr(dot + 1), p))
+        why = "is not a number pair";
+    else if (p < 0 || p > 4)
+        why = "has a position type outside 0-4";
+    else if (v < 0)
+        why = "has a negative block value";
+    else if (v == 0)
+        return true;
+    else if (p == 0)
+        why = "is a tile without a position type";
+    else if (column >= static_cast<std::size_t>(width))
+        why = "lies past the last column";
+    if (why) {
+        RejectCell(line, column, piece, why);
+        return false;
+    }
+    value = v;
+    positionType = p;
+    return true;
 }
 
 bool Engine::Load(std::string_view rawData, int rank, int width, int height, int inNormalTypeCnt,
@@ -132,7 +147,7 @@ bool Engine::Load(std::string_view rawData, int rank, int width, int height, int
                        : value == 22000 ? 20.0f
                        : value == 23000 ? 30.0f
                                         : 0.0f;
-        if (IsPictureBearing(value)) ++pictureCells;
+        if (IsContaindType(value)) ++pictureCells;
     }
 
     // A negative count means nothing sensible; like 0 it deals as many pictures as the
@@ -160,7 +175,7 @@ bool Engine::Load(std::string_view rawData, int rank, int width, int height, int
 void Engine::DealPictures(int pictureCount) {
     int dealt = 0;
     for (std::int32_t& value : _typeMap) {
-        if (IsPictureBearing(value)) {
+        if (IsContaindType(value)) {
             const int picture = pictureCount > 0 ? (dealt / 3) % pictureCount + 1 : 1;
             value = value - value % 1000 + picture;
             ++dealt;

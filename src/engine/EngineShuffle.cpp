@@ -1,5 +1,6 @@
 // Shuffling the plain pictures, choosing a hint tile, and the engine's self-play that
 // validates a level.
+#include <algorithm>
 #include <bit>
 #include <string>
 
@@ -40,15 +41,23 @@ bool Engine::IsShuffleTarget(int blockValue) {
 // number of targets the last keeps its picture.
 void Engine::Shuffle() {
     if (!_hasBoard) return;
-    std::vector<int> cells;
-    for (int i = 0; i < static_cast<int>(_typeMap.size()); ++i)
-        if (IsShuffleTarget(_typeMap[i])) cells.push_back(i);
-    std::vector<int> values;
-    values.reserve(cells.size());
-    for (int i : cells) values.push_back(_typeMap[i]);
+    std::vector<int>& cells = _shuffleCells;
+    std::vector<int>& values = _shuffleValues;
+    cells.clear();
+    values.clear();
+    for (int i = 0; i < static_cast<int>(_typeMap.size()); ++i) {
+        const int value = _typeMap[i];
+        if (value != 0 && IsShuffleTarget(value)) {
+            cells.push_back(i);
+            values.push_back(value);
+        }
+    }
     const int half = static_cast<int>(values.size()) / 2;
     for (int round = 0; round < 10; ++round)
-        for (int i = 0; i < half; ++i) std::swap(values[i], values[DrawRandom(0, half) + half]);
+        for (int i = 0; i < half; ++i) {
+            const int j = (_random ? DrawRandom(0, half) : DrawOwn(half)) + half;
+            std::swap(values[i], values[j]);
+        }
     // Targets are all selectable, so only the values move; covers and counts stay.
     for (std::size_t k = 0; k < cells.size(); ++k) _typeMap[cells[k]] = values[k];
 }
@@ -69,32 +78,48 @@ bool Engine::DoShuffle(int maxCount) {
     return true;
 }
 
+// Stage by tray size: empty, any takeable tile; one or two entries, a tile of a tray
+// picture; three or more, a tile that completes a triple; failing that, any takeable tile.
 bool Engine::FindHint(int& x1, int& y1, int& z1) const {
     x1 = y1 = z1 = -1;
     const int trayCount = deckCount();
+    const int needed = trayCount >= 3 ? 2 : 1;
+    // The tray's pictures held often enough for a tile of them to be wanted; a tray of
+    // n entries wants at most n pictures.
+    int wanted[16];
+    int wantedCount = 0;
+    bool manyWanted = false;
+    for (int k = 0; k < trayCount; ++k) {
+        const int picture = _tileDeck[k].pictureType;
+        if (CountInTray(picture) < needed ||
+            std::find(wanted, wanted + wantedCount, picture) != wanted + wantedCount)
+            continue;
+        if (wantedCount == 16) {
+            manyWanted = true;  // a huge tray: ask the tray cell by cell instead
+            break;
+        }
+        wanted[wantedCount++] = picture;
+    }
+    const auto isWanted = [&](int value) {
+        const int picture = FilterType(value);
+        if (manyWanted) return CountInTray(picture) >= needed;
+        return std::find(wanted, wanted + wantedCount, picture) != wanted + wantedCount;
+    };
     int first = -1;
-    int preferred = -1;
-    for (std::size_t word = 0; word < _takeable.size() && preferred < 0; ++word) {
+    int chosen = -1;
+    for (std::size_t word = 0; word < _takeable.size() && chosen < 0; ++word) {
         for (std::uint64_t bits = _takeable[word]; bits != 0; bits &= bits - 1) {
             const int i = static_cast<int>(word * 64) + std::countr_zero(bits);
             if (first < 0) first = i;
-            if (trayCount == 0) break;
-            const int value = _typeMap[i];
-            bool wanted = false;
-            if (trayCount >= 3) {
-                wanted = TryMatchInDeck(value);
-            } else {
-                const int picture = FilterType(value);
-                for (const DeckEntry& entry : _tileDeck) wanted |= entry.pictureType == picture;
-            }
-            if (wanted) {
-                preferred = i;
+            if (wantedCount == 0 && !manyWanted) break;
+            if (isWanted(_typeMap[i])) {
+                chosen = i;
                 break;
             }
         }
-        if (trayCount == 0 && first >= 0) break;
+        if (wantedCount == 0 && !manyWanted && first >= 0) break;
     }
-    const int chosen = preferred >= 0 ? preferred : first;
+    if (chosen < 0) chosen = first;
     if (chosen < 0) return false;
     x1 = chosen % _mapWidth;
     y1 = chosen / _mapWidth % _mapHeight;

@@ -47,6 +47,12 @@ bool Engine::CheckMatch(int& idx1, int& idx2, int& idx3) const {
     return false;
 }
 
+int Engine::CountInTray(int picture) const {
+    int count = 0;
+    for (const DeckEntry& entry : _tileDeck) count += entry.pictureType == picture;
+    return count;
+}
+
 bool Engine::TryMatchInDeck(int inputType) const {
     const int picture = FilterType(inputType);
     int count = 0;
