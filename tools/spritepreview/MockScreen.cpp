@@ -176,6 +176,39 @@ void DrawTray(Catalogue& cat, Canvas& c, float left, float top) {
     for (int i = 0; i < 3; ++i)
         Draw(cat, c, "ingame_deck_fx_3", left + 55.0f * (i + 1) * z, top + 50.0f * z, 0, 0);
 }
+// A suggested HUD: level, tiles to clear, the time gauge with its stars, pause, the three
+// items under the tray and the character. Texts are stand-ins for the game's labels.
+void DrawHud(Catalogue& cat, Canvas& c) {
+    const float z = g_zoom;
+    auto at = [&](const char* name, float x, float y) { Draw(cat, c, name, x * z, y * z, 0, 0); };
+    auto text = [&](const char* s, float x, float y, int px) {
+        c.Label(s, static_cast<int>(x * z), static_cast<int>(y * z), static_cast<int>(px * z),
+                {255, 248, 230, 255});
+    };
+    at("ingame_hud_bar", 360, 85);
+    at("ingame_btn_pause", 660, 62);
+    text("Lv.12", 34, 26, 30);
+    at("ingame_mission_base", 118, 112);
+    at("ingame_mission_type", 62, 112);
+    text("86", 96, 94, 28);
+    at("ingame_gauge_bg", 420, 112);
+    Draw(cat, c, "ingame_gauge_fill", (420 - 100 * 0.35f) * z, 112 * z,
+         static_cast<int>(200 * 0.65f * z), static_cast<int>(23 * z));
+    at("ingame_gauge_line", 392, 112);
+    at("ingame_gauge_line", 462, 112);
+    at("ingame_star_on", 320, 112);
+    at("ingame_star_on", 392, 78);
+    at("ingame_star_off", 462, 78);
+    at("ingame_star_off", 528, 112);
+    const char* items[] = {"ingame_item_undo", "ingame_item_shuffle", "ingame_item_hint"};
+    for (int i = 0; i < 3; ++i) {
+        float x = 240 + 120 * i, y = 1212;
+        at(items[i], x, y);
+        at(i == 2 ? "ui_plus" : "ingame_item_count", x + 38, y - 40);
+        if (i != 2) text(i ? "03" : "05", x + 24, y - 54, 20);
+    }
+    at("char_idle", 80, 1196);
+}
 }  // namespace
 
 bool WriteMockScreen(Catalogue& cat, const std::string& out, bool gray, float zoom,
@@ -203,6 +236,7 @@ bool WriteMockScreen(Catalogue& cat, const std::string& out, bool gray, float zo
         DrawTile(cat, c, t.l, originX + bx * PPU * z, originY - by * PPU * z);
     }
     DrawTray(cat, c, 85 * z, 1040 * z);
+    DrawHud(cat, c);
     if (gray) c.ToGray();
     if (crop)
         c.Crop({static_cast<int>(crop->x * z), static_cast<int>(crop->y * z),

@@ -16,6 +16,8 @@ import math
 import os
 import sys
 
+import ui_sprites  # the screens' art, beside this file
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "Resources", "sprites")
 
@@ -233,6 +235,13 @@ def star5(cx, cy, r, inner=0.45, rot=-90):
         rr = r if i % 2 == 0 else r * inner
         pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
     return poly(pts)
+
+
+def glow(inner, outer, alpha, core=0.3):
+    """Stops of a radial glow: full strength over its core, then fading out. A plain linear
+    fade of opacity looks dim and grey on a dark ground."""
+    return [(0, inner, alpha), (core, inner, alpha), (0.3 + core * 0.7, outer, alpha * 0.55),
+            (1, outer, 0)]
 
 
 def circle_path(cx, cy, r):
@@ -556,7 +565,7 @@ def tile_gift():
     svg = Svg(TW, TH)
     tile_base(svg, face_top="#fff8dc", face_bottom="#f6dc9a", rim="#c99b3d", key="gift")
     svg.add("circle", cx=FACE_CX, cy=FACE_CY, r=32,
-            fill=svg.radial("giftglow", [(0, "#fff6c8", 0.95), (1, "#fff6c8", 0)]))
+            fill=svg.radial("giftglow", glow("#fffbe6", "#fff6c8", 0.95)))
     for i in range(8):
         a = math.radians(22.5 + 45 * i)
         svg.path(poly([(FACE_CX, FACE_CY), (FACE_CX + 40 * math.cos(a - 0.12),
@@ -750,8 +759,7 @@ def rays(svg, cx, cy, r0, r1, count, width, fill, opacity, rot=0.0):
 def fx_good():
     svg = Svg(120, 120)
     svg.add("circle", cx=60, cy=60, r=56,
-            fill=svg.radial("goodglow", [(0, "#fff8c8", 0.9), (0.45, "#ffe27a", 0.45),
-                                         (1, "#ffd54d", 0)]))
+            fill=svg.radial("goodglow", glow("#fffbe0", "#ffe27a", 0.95)))
     rays(svg, 60, 60, 18, 56, 12, 7, "#fff3b0", 0.8, rot=15)
     svg.add("circle", cx=60, cy=60, r=30, fill="none", stroke="#ffffff", stroke_width=3,
             stroke_opacity=0.8)
@@ -777,8 +785,7 @@ def fx_hint():
 def fx_ice():
     svg = Svg(140, 140)
     svg.add("circle", cx=70, cy=70, r=64,
-            fill=svg.radial("iceglow", [(0, "#ffffff", 0.8), (0.5, "#bfe7fa", 0.35),
-                                        (1, "#8fd0ef", 0)]))
+            fill=svg.radial("iceglow", glow("#ffffff", "#bfe7fa", 0.9)))
     for i in range(9):
         a = math.radians(10 + 40 * i)
         r0, r1 = 22 + (i % 3) * 6, 48 + (i % 2) * 14
@@ -799,8 +806,7 @@ def fx_key(n):
     svg = Svg(120, 120)
     light = KEY_COLOURS[n][0]
     svg.add("circle", cx=60, cy=62, r=56,
-            fill=svg.radial("keyglow%d" % n, [(0, "#ffffff", 0.9), (0.5, light, 0.5),
-                                               (1, light, 0)]))
+            fill=svg.radial("keyglow%d" % n, glow("#ffffff", light, 0.95)))
     rays(svg, 60, 62, 30, 58, 10, 6, "#ffffff", 0.7, rot=18)
     draw_padlock(svg, n, 60, 62, scale=1.25, open_=True)
     for x, y, r in ((22, 26, 7), (98, 30, 6), (96, 98, 8)):
@@ -822,8 +828,7 @@ def fx_steel():
     """Sparks off metal: used when a numbered tile opens with a clank."""
     svg = Svg(120, 120)
     svg.add("circle", cx=60, cy=60, r=40,
-            fill=svg.radial("steelflash", [(0, "#ffffff", 0.95), (0.5, "#e8f1ff", 0.5),
-                                           (1, "#c9d8ea", 0)]))
+            fill=svg.radial("steelflash", glow("#ffffff", "#e8f1ff", 0.95)))
     for i in range(14):
         a = math.radians(8 + 360.0 * i / 14)
         r0, r1 = 16 + (i % 3) * 5, 40 + (i % 4) * 5
@@ -838,8 +843,7 @@ def fx_steel():
 def fx_stone():
     svg = Svg(140, 140)
     svg.add("circle", cx=70, cy=72, r=56,
-            fill=svg.radial("dust", [(0, "#e9e1d2", 0.7), (0.6, "#c8bca8", 0.35),
-                                     (1, "#a89e8d", 0)]))
+            fill=svg.radial("dust", glow("#efe8dc", "#c8bca8", 0.8)))
     chips = [(30, 36, 12, 20), (104, 40, 10, -30), (112, 92, 13, 40), (34, 104, 11, 70),
              (70, 22, 8, 10), (72, 118, 9, -15), (18, 72, 7, 50), (122, 64, 7, 0)]
     for x, y, r, rot in chips:
@@ -904,9 +908,7 @@ def deck_fx(frame):
     glow_o = [1.0, 0.85, 0.55, 0.3, 0.12, 0.0][frame - 1]
     if glow_o > 0:
         svg.add("ellipse", cx=cx, cy=cy, rx=30 + 22 * t, ry=44 + 28 * t,
-                fill=svg.radial("dfx%d" % frame, [(0, "#fffbe6", glow_o),
-                                                   (0.5, "#fff1a8", glow_o * 0.7),
-                                                   (1, "#ffe27a", 0)]))
+                fill=svg.radial("dfx%d" % frame, glow("#fffbe6", "#fff1a8", glow_o)))
     ring_r = 14 + 38 * t
     svg.add("ellipse", cx=cx, cy=cy, rx=ring_r, ry=ring_r * 1.3, fill="none", stroke="#ffffff",
             stroke_width=4.5 - 3.5 * t, stroke_opacity=1 - 0.8 * t)
@@ -988,11 +990,7 @@ def board_sprites():
 
 def main():
     sprites = board_sprites()
-    try:
-        import ui_sprites  # the screens' art, beside this file
-        sprites.update(ui_sprites.sprites(sys.modules[__name__]))
-    except ImportError:
-        pass
+    sprites.update(ui_sprites.sprites(sys.modules[__name__]))
     catalogue = {}
     for name, (path, drawing, size) in sorted(sprites.items()):
         full = os.path.join(OUT, path)
