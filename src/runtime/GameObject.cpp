@@ -151,6 +151,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 GameObject* GameObject::CloneTree(const GameObject& original, GameObject* parent, World& world,
                                   CloneMap& map, std::vector<Component*>& clones) {
+    // Taken first: a clone made into its own original must not copy itself.
+    std::vector<const GameObject*> children;
+    for (std::size_t i = 0; i < original.ChildCount(); ++i) children.push_back(original.Child(i));
     GameObject* copy = world.CreateObject(original.Name(), parent);
     copy->SetLayer(original.Layer());
     copy->Transform().SetLocalPosition(original.Transform().LocalPosition());
@@ -158,9 +161,6 @@ GameObject* GameObject::CloneTree(const GameObject& original, GameObject* parent
     copy->SetActive(original.ActiveSelf());
     map.Add(&original, copy);
     map.Add(&original.Transform(), &copy->Transform());
-    // The count before copying: a clone made into its own original must not copy itself.
-    std::vector<const GameObject*> children;
-    for (std::size_t i = 0; i < original.ChildCount(); ++i) children.push_back(original.Child(i));
     for (std::size_t i = 0; i < original.ComponentCount(); ++i) {
         const Component* component = original.ComponentAt(i);
         std::unique_ptr<Component> clone = component->Clone();
