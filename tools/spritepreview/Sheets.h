@@ -16,4 +16,6 @@ bool WritePictureSheet(Catalogue& cat, const std::string& out, std::string& erro
 bool WriteMockScreen(Catalogue& cat, const std::string& out, bool gray, float zoom,
                      const SDL_Rect* crop, std::string& error);
 
+bool WriteMockPopup(Catalogue& cat, const std::string& out, std::string& error);
+
 }  // namespace spritepreview

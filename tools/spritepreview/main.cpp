@@ -3,6 +3,7 @@
 //   spritepreview check    <sprites-dir>                  every entry loads, every emoji exists
 //   spritepreview sheet    <sprites-dir> <out.png> [scale] [--gray] [--only name-prefix]
 //   spritepreview pictures <sprites-dir> <out.png>        the 42 tile pictures (+ .gray.png)
+//   spritepreview popup    <sprites-dir> <out.png>        a mock win popup, 720 x 1280
 //   spritepreview screen   <sprites-dir> <out.png> [zoom] [--gray] [--crop x,y,w,h]
 //                                                          a mock board and tray, 720 x 1280
 #include <SDL.h>
@@ -21,7 +22,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: spritepreview check <dir> | sheet <dir> <out.png> [scale] [--gray] "
                  "[--only prefix] |\n"
-                 "       pictures <dir> <out.png> | screen <dir> <out.png> [zoom] [--gray] [--crop "
+                 "       pictures <dir> <out.png> | popup <dir> <out.png> | screen <dir> <out.png> "
+                 "[zoom] [--gray] [--crop "
                  "x,y,w,h]\n");
     return 2;
 }
@@ -41,6 +43,8 @@ bool Run(const std::string& mode, const std::string& dir, const std::string& out
         ok = spritepreview::WriteContactSheet(cat, out, scale, gray, only, error);
     } else if (ok && mode == "pictures") {
         ok = spritepreview::WritePictureSheet(cat, out, error);
+    } else if (ok && mode == "popup") {
+        ok = spritepreview::WriteMockPopup(cat, out, error);
     } else if (ok && mode == "screen") {
         ok = spritepreview::WriteMockScreen(cat, out, gray, scale, crop, error);
     }
@@ -52,7 +56,8 @@ bool Run(const std::string& mode, const std::string& dir, const std::string& out
 int main(int argc, char** argv) {
     if (argc < 3) return Usage();
     std::string mode = argv[1], dir = argv[2];
-    if (mode != "check" && mode != "sheet" && mode != "pictures" && mode != "screen")
+    if (mode != "check" && mode != "sheet" && mode != "pictures" && mode != "screen" &&
+        mode != "popup")
         return Usage();
     if (mode != "check" && argc < 4) return Usage();
     bool gray = false, hasCrop = false;

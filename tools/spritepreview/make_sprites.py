@@ -585,7 +585,15 @@ def coin(svg, cx, cy, r):
                             0.38, 0.32, 0.75),
             stroke="#9a6a06", stroke_width=1.5)
     svg.add("circle", cx=cx, cy=cy, r=r * 0.78, fill="none", stroke="#b47f0a", stroke_width=1.4)
-    leaf(svg, cx, cy, r * 0.5, "#e2a21a", "#fff3c0")
+    # A leaf stamped on the coin, leaning as if it had just fallen.
+    s = r * 0.48
+    d = ("M0 %s C%s %s %s %s 0 %s C%s %s %s %s 0 %s Z"
+         % tuple(fmt(v) for v in (s, -s * 0.95, s * 0.2, -s * 0.4, -s * 0.8, -s, s * 0.4, -s * 0.8,
+                                  s * 0.95, s * 0.2, s)))
+    tr = "translate(%s %s) rotate(35)" % (fmt(cx), fmt(cy))
+    svg.path(d, fill="#e09a12", stroke="#9a6a06", stroke_width=1.0, transform=tr)
+    svg.path("M0 %s L0 %s" % (fmt(s * 1.25), fmt(-s * 0.6)), fill="none", stroke="#fff3c0",
+             stroke_width=1.4, stroke_linecap="round", transform=tr)
 
 
 def tile_coin():

@@ -453,8 +453,8 @@ def character(m, mood, head_only=False):
         d += "Q%s %s %s %s " % (f(p1[0] + (p1[0] - cx) * 0.08), f(p1[1] + (p1[1] - cy) * 0.08),
                                 f(p2[0]), f(p2[1]))
     svg.path(d + "Z", fill=body, stroke="#3b5229", stroke_width=2.2, stroke_linejoin="round")
-    svg.add("ellipse", cx=cx, cy=cy + r * 0.35, rx=r * 0.6, ry=r * 0.42, fill="#e6f3c8",
-            fill_opacity=0.55)
+    svg.add("ellipse", cx=cx, cy=cy + r * 0.45, rx=r * 0.5, ry=r * 0.3, fill="#e6f3c8",
+            fill_opacity=0.45)
     svg.add("ellipse", cx=cx - r * 0.4, cy=cy - r * 0.55, rx=r * 0.25, ry=r * 0.13, fill="#ffffff",
             fill_opacity=0.4, transform="rotate(-25 %s %s)" % (f(cx - r * 0.4), f(cy - r * 0.55)))
     # The sprout on top: it droops when the sprite is sad.
@@ -509,8 +509,8 @@ def face(m, svg, mood, cx, cy, r):
                      fill="none", stroke=dark, stroke_width=3.2, stroke_linecap="round")
     else:
         for side in (-1, 1):
-            svg.add("circle", cx=cx + side * ex, cy=ey, r=6.5, fill=dark)
-            svg.add("circle", cx=cx + side * ex + 2, cy=ey - 2, r=2.2, fill="#ffffff")
+            svg.add("circle", cx=cx + side * ex, cy=ey, r=7.5, fill=dark)
+            svg.add("circle", cx=cx + side * ex + 2.2, cy=ey - 2.4, r=2.6, fill="#ffffff")
         if mood in ("bad_a", "sad", "cry"):
             for side in (-1, 1):
                 svg.path("M%s %s L%s %s" % (f(cx + side * (ex - 8)), f(ey - 13),
