@@ -141,7 +141,6 @@ std::vector<MockTile> MockBoard() {
         "pae_squid", "pae_squid_icon_3", "", "pae_squid_gage_bg", "pae_squid_gage_3", "", "", "",
         ""};
     at(6, 5, 0).cover = "pae_ice";
-    at(2, 6, 1) = {};
     // Layer 1: a 3 x 3 block half a cell off, layer 2: two tiles, layer 3: one.
     for (int y = 3; y <= 5; ++y)
         for (int x = 3; x <= 5; ++x) tiles.push_back({x, y, 1, 4, next()});
@@ -234,6 +233,15 @@ bool WriteMockScreen(Catalogue& cat, const std::string& out, bool gray, float zo
     for (const MockTile& t : tiles) {
         float bx = W * t.x - D * t.z + Dx(t.p), by = -H * t.y + D * t.z + Dy(t.p);
         DrawTile(cat, c, t.l, originX + bx * PPU * z, originY - by * PPU * z);
+    }
+    // Effects play in front of the board, centred on their tiles.
+    struct Fx {
+        const char* name;
+        int x, y, z;
+    };
+    for (const Fx& f : {Fx{"fx_hint", 7, 2, 0}, Fx{"fx_stone", 3, 1, 0}}) {
+        float bx = W * f.x - D * f.z, by = -H * f.y + D * f.z;
+        Draw(cat, c, f.name, originX + bx * PPU * z, originY - by * PPU * z, 0, 0);
     }
     DrawTray(cat, c, 85 * z, 1040 * z);
     DrawHud(cat, c);

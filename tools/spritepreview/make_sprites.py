@@ -778,12 +778,13 @@ def fx_good():
 
 
 def fx_hint():
-    """A bright arrow that bobs over the hinted tile, with a halo behind it."""
-    svg = Svg(120, 200)
-    svg.add("ellipse", cx=60, cy=112, rx=54, ry=78,
-            fill=svg.radial("hinthalo", [(0, "#fffbd0", 0.0), (0.6, "#fff27a", 0.0),
-                                         (0.8, "#d8f56a", 0.45), (1, "#9be15d", 0)]))
-    arrow = poly([(60, 44), (40, 22), (51, 22), (51, 4), (69, 4), (69, 22), (80, 22)])
+    """A bright arrow that bobs over the hinted tile, with a halo around the tile. The tile
+    sits in the middle of the drawing (40..120 across, 50..170 down)."""
+    svg = Svg(120, 220)
+    svg.add("ellipse", cx=60, cy=110, rx=56, ry=76,
+            fill=svg.radial("hinthalo", [(0, "#fffbd0", 0.0), (0.72, "#fff27a", 0.0),
+                                         (0.84, "#d8f56a", 0.6), (1, "#9be15d", 0)]))
+    arrow = poly([(60, 46), (40, 24), (51, 24), (51, 4), (69, 4), (69, 24), (80, 24)])
     svg.path(arrow, fill="#3b5229", fill_opacity=0.35, transform="translate(1.5 2.5)")
     svg.path(arrow, fill=svg.linear("hintarrow", [(0, "#fff6a0"), (1, "#9be15d")]),
              stroke="#ffffff", stroke_width=2.4, stroke_linejoin="round")
