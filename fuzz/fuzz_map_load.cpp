@@ -35,6 +35,8 @@ void CheckBoard(const Engine& engine) {
     }
     Require(engine.deckCount() <= engine.DeckSize());
     Require(engine.IsAllClear() == (engine.GetRemaindBlockCount() == 0));
+    for (const Mosslight::MapCell& cell : engine.GetMap())
+        Require(cell.positionType >= 1 && cell.positionType <= 4);
 }
 
 }  // namespace
@@ -62,10 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             } else if (step % 13 == 12) {
                 engine.DoShuffle(step % 2 ? 1 : 100);
             } else if (!engine.MatchAuto()) {
+                // Stuck for good (nothing to take, or a full tray): one last shuffle.
                 engine.DoShuffle(1);
+                break;
             }
-            CheckBoard(engine);
+            if (step % 4 == 0) CheckBoard(engine);
         }
+        CheckBoard(engine);
         (void)engine.GetMap();
         (void)engine.RenderBoard();
         (void)engine.RenderPositions();

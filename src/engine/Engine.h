@@ -9,6 +9,7 @@
 // and change nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <random>

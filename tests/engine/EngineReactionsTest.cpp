@@ -166,7 +166,7 @@ TEST(EngineNeighbours, AStoneBreaksOnTheThirdRemovalAndUncoversTheTileBelow) {
     EXPECT_EQ(std::vector<int>({x, y, z}), std::vector<int>({5, 6, 0}));
 }
 
-class TripleEffects : public testing::Test {
+class EngineTripleEffects : public testing::Test {
 protected:
     void SetUp() override {
         MapDraft draft;
@@ -184,7 +184,7 @@ protected:
     Engine engine;
 };
 
-TEST_F(TripleEffects, KeysRemoveTheLocksOfTheirNumberInEveryLayer) {
+TEST_F(EngineTripleEffects, KeysRemoveTheLocksOfTheirNumberInEveryLayer) {
     EXPECT_EQ(engine.MatchSPBlock(BT::KEY_2),
               (std::vector<CellChange>{{1, 1, 1, 4001}, {3, 3, 3, 4001}, {5, 5, 5, 4001}}));
     EXPECT_EQ(Count(4001), 0);
@@ -196,7 +196,7 @@ TEST_F(TripleEffects, KeysRemoveTheLocksOfTheirNumberInEveryLayer) {
     EXPECT_EQ(engine.MatchSPBlock(BT::KEY_3), (std::vector<CellChange>{{2, 2, 2, 5001}}));
 }
 
-TEST_F(TripleEffects, AnOpenNumberOpensTheNextNumber) {
+TEST_F(EngineTripleEffects, AnOpenNumberOpensTheNextNumber) {
     EXPECT_EQ(engine.GetBlockType(7, 0, 0), BT::NUM_1_ON);
     EXPECT_EQ(engine.MatchSPBlock(BT::NUM_1_ON),
               (std::vector<CellChange>{{0, 0, 9, 12001}, {3, 1, 9, 12001}}));
@@ -207,7 +207,7 @@ TEST_F(TripleEffects, AnOpenNumberOpensTheNextNumber) {
     EXPECT_EQ(engine.GetBlockType(8, 1, 1), BT::NUM_9);
 }
 
-TEST_F(TripleEffects, MissionsClearTheWholeBoardOtherKindsNothing) {
+TEST_F(EngineTripleEffects, MissionsClearTheWholeBoardOtherKindsNothing) {
     const std::vector<MapCell> before = engine.GetMap();
     for (BT kind : {BT::NORMAL, BT::BLACK_1, BT::ROCK_1, BT::NUM_9_ON, BT::BLANK}) {
         EXPECT_TRUE(engine.MatchSPBlock(kind).empty());

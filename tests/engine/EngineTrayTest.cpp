@@ -7,7 +7,7 @@ namespace Mosslight::Testing {
 namespace {
 
 // A board with a row of tiles per kind; the kinds stand in for pictures A, B, C, D.
-class TrayBoard : public testing::Test {
+class EngineTray : public testing::Test {
 protected:
     static constexpr int KINDS[] = {3000, 4000, 5000, 7000};
 
@@ -40,7 +40,7 @@ private:
     int _next[4] = {};
 };
 
-TEST_F(TrayBoard, ATileJoinsTheRightEndOfItsRun) {
+TEST_F(EngineTray, ATileJoinsTheRightEndOfItsRun) {
     struct Case {
         std::string before;
         char pushed;
@@ -63,7 +63,7 @@ TEST_F(TrayBoard, ATileJoinsTheRightEndOfItsRun) {
     }
 }
 
-TEST_F(TrayBoard, PushReadsTheCellButLeavesTheBoard) {
+TEST_F(EngineTray, PushReadsTheCellButLeavesTheBoard) {
     const std::vector<MapCell> before = engine.GetMap();
     EXPECT_EQ(engine.PushToDeck(3, 1, 6), 0);
     EXPECT_EQ(engine.TileDeck()[0], (DeckEntry{3, 1, 6, 4000, 4}));
@@ -72,7 +72,7 @@ TEST_F(TrayBoard, PushReadsTheCellButLeavesTheBoard) {
     EXPECT_EQ(engine.deckCount(), 1);
 }
 
-TEST_F(TrayBoard, ThreeAdjacentAlikeMatchAtTheFirstRun) {
+TEST_F(EngineTray, ThreeAdjacentAlikeMatchAtTheFirstRun) {
     struct Case {
         std::string tray;
         bool match;
@@ -92,7 +92,7 @@ TEST_F(TrayBoard, ThreeAdjacentAlikeMatchAtTheFirstRun) {
     }
 }
 
-TEST_F(TrayBoard, RemovingAMatchLeavesTheRestInOrderAndTheHistoryWhole) {
+TEST_F(EngineTray, RemovingAMatchLeavesTheRestInOrderAndTheHistoryWhole) {
     PushAll("BAAC");
     Push('A');
     int a, b, c;
@@ -105,14 +105,14 @@ TEST_F(TrayBoard, RemovingAMatchLeavesTheRestInOrderAndTheHistoryWhole) {
     EXPECT_EQ(Tray(), "BC");
 }
 
-TEST_F(TrayBoard, TryMatchNeedsTwoAlikeInTheTray) {
+TEST_F(EngineTray, TryMatchNeedsTwoAlikeInTheTray) {
     PushAll("ABB");
     EXPECT_FALSE(engine.TryMatchInDeck(3000));
     EXPECT_TRUE(engine.TryMatchInDeck(4000));
     EXPECT_FALSE(engine.TryMatchInDeck(5000));
 }
 
-TEST_F(TrayBoard, TrayAccessorsOutsideTheTray) {
+TEST_F(EngineTray, TrayAccessorsOutsideTheTray) {
     PushAll("AB");
     EXPECT_EQ(engine.GetBlockTypeInDeck(1), BT::KEY_2);
     EXPECT_EQ(engine.GetFilterTypeInDeck(1), 4000);
@@ -122,7 +122,7 @@ TEST_F(TrayBoard, TrayAccessorsOutsideTheTray) {
     }
 }
 
-TEST_F(TrayBoard, AFullTrayTakesNoMoreTiles) {
+TEST_F(EngineTray, AFullTrayTakesNoMoreTiles) {
     PushAll("ABCDABCD");
     EXPECT_TRUE(engine.IsAvailableToPush());
     Push('A');
