@@ -73,7 +73,7 @@ void BM_FindHint(benchmark::State& state) {
     Engine engine;
     engine.Seed(1);
     engine.Load(Map(), 7, 10, 10, -1, 9);
-    // Two different pictures in the tray, so the hint looks for a partner.
+    // Two tiles in the tray, so the hint looks for a tile of their picture.
     for (int k = 0; k < 2; ++k) {
         int x, y, z;
         engine.FindHint(x, y, z);
