@@ -1,0 +1,161 @@
+// The development build's static-data download: the server's version list, then every table
+// version with no local copy, each cached for later runs. One step per frame while a
+// download is under way; a table found locally is parsed without waiting for a frame.
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "data/Helper.h"
+#include "data/HelperRun.h"
+#include "runtime/Behaviour.h"
+#include "runtime/Files.h"
+#include "runtime/GameObject.h"
+#include "runtime/Log.h"
+#include "runtime/WebClient.h"
+#include "runtime/WebRequest.h"
+#include "runtime/World.h"
+#include "util/ExtensionMethod.h"
+
+namespace Velmora::Statics {
+
+namespace {
+
+// Hosts the download when the game gave the loader no routine runner of its own.
+class StaticDataHost final : public Runtime::Cloneable<StaticDataHost, Runtime::Behaviour> {};
+
+constexpr std::string_view HOST_NAME = "Velmora.Statics.Helper";
+
+std::shared_ptr<Runtime::WebRequest> Download(const std::string& url,
+                                              const HelperSettings& settings) {
+    auto request = Runtime::WebRequest::Get(url);
+    request->SetConnectTimeout(settings.connectTimeoutSeconds);
+    request->SetTimeout(settings.timeoutSeconds);
+    request->Send();
+    return request;
+}
+
+// Why a finished download cannot be used; empty when it can. An error page, an empty answer
+// or a half-sent file cached under a version would be read back on every later run, so only
+// a whole JSON text of the expected shape is accepted.
+std::string RefusalOf(const Runtime::WebRequest& request, bool versionList) {
+    if (!request.IsSuccess()) {
+        std::string why = Runtime::ToString(request.Result());
+        if (request.ResponseCode() != 0)
+            why.append(" ").append(std::to_string(request.ResponseCode()));
+        if (!request.Error().empty()) why.append(": ").append(request.Error());
+        return why;
+    }
+    if (request.Text().empty()) return "empty answer";
+    const nlohmann::json parsed = nlohmann::json::parse(request.Text(), nullptr, false);
+    if (versionList && !parsed.is_object()) return "not a JSON object";
+    if (!versionList && !parsed.is_array()) return "not a JSON table";
+    return {};
+}
+
+// The server address as the build gives it, without trailing '/', so that "/versions.json"
+// is appended to a clean base.
+std::string BaseUrl(std::string url) {
+    while (!url.empty() && url.back() == '/') url.pop_back();
+    return url;
+}
+
+}  // namespace
+
+bool Helper::StartRoutine(const HelperSettings& settings, Runtime::Routine routine) {
+    if (settings.runRoutine) return settings.runRoutine(std::move(routine));
+    Runtime::World* world = Runtime::World::Current();
+    if (world == nullptr) {
+        Runtime::Log::Error("no running world for the static data download");
+        return false;
+    }
+    StaticDataHost* host = world->FindObjectOfType<StaticDataHost>();
+    if (host == nullptr) {
+        Runtime::GameObject* object = world->CreateObject(std::string(HOST_NAME));
+        Runtime::DontDestroyOnLoad(object);
+        host = object->AddComponent<StaticDataHost>();
+    }
+    return static_cast<bool>(host->StartCoroutine(std::move(routine)));
+}
+
+Runtime::Routine Helper::Co_LoadFromServer(std::shared_ptr<Run> run) {
+    const std::string url = BaseUrl(run->settings.serverUrl);
+    const std::string sep(SEP);
+
+    auto listRequest =
+        Download(url + sep + std::string(VERSION) + std::string(POST_FIX), run->settings);
+    co_await Runtime::WaitUntil([listRequest] { return listRequest->IsDone(); });
+    const std::string listRefusal = RefusalOf(*listRequest, true);
+    if (listRefusal.empty()) {
+        staticVersionSet() = nlohmann::ordered_json::parse(listRequest->Text());
+        const std::string path =
+            Runtime::Files::PersistentDataPath() + sep + std::string(VERSION) + ".txt";
+        if (const Runtime::FileResult written =
+                Runtime::Files::WriteAllText(path, listRequest->Text());
+            written) {
+            Runtime::Log::Info("path " + path);
+        } else {
+            Runtime::Log::Warning("server version list not copied: " + written.Error());
+        }
+    } else {
+        Runtime::Log::Warning(
+            "static version list not downloaded (" + listRefusal + "), " +
+            (staticVersionSet() ? "keeping the list already read" : "using the shipped list"));
+    }
+
+    // Read only when a download fails, so a build without shipped tables stays quiet.
+    bool shippedRead = false;
+    std::optional<nlohmann::ordered_json> shipped;
+    auto shippedVersions = [&]() -> const std::optional<nlohmann::ordered_json>& {
+        if (!shippedRead) {
+            shipped = ReadShippedVersions();
+            shippedRead = true;
+        }
+        return shipped;
+    };
+
+    if (!staticVersionSet()) staticVersionSet() = shippedVersions();
+    if (!staticVersionSet()) {
+        run->Report(false);
+        co_return;
+    }
+
+    // A copy: a listener or a later Init may replace the held list while we wait.
+    const nlohmann::ordered_json versions = *staticVersionSet();
+    IParser& parser = *run->parser;
+    for (auto member = versions.begin(); member != versions.end(); ++member) {
+        const std::string table = member.key();
+        if (!IsTableName(table)) {
+            Runtime::Log::Error("static table name refused: \"" +
+                                Util::ExtensionMethod::Short(table, 40) + "\"");
+            continue;
+        }
+        const int version = VersionOf(member.value());
+        if (ParseLocal(parser, table, version)) continue;
+
+        auto request = Download(url + sep + Runtime::WebClient::Escape(table) + sep +
+                                    std::string(DATA) + std::string(POST_FIX),
+                                run->settings);
+        co_await Runtime::WaitUntil([request] { return request->IsDone(); });
+        const std::string refusal = RefusalOf(*request, false);
+        if (refusal.empty()) {
+            ParseTable(parser, table, request->Text());
+            SaveToLocal(table, version, request->Text());
+            continue;
+        }
+        Runtime::Log::Warning("static table " + table + " version " + std::to_string(version) +
+                              " not downloaded (" + refusal + ")");
+        // The version the game shipped with keeps the game playable until the server is back.
+        const std::optional<nlohmann::ordered_json>& fallback = shippedVersions();
+        if (!fallback) continue;
+        const auto found = fallback->find(table);
+        if (found == fallback->end()) continue;
+        const int shippedVersion = VersionOf(*found);
+        if (shippedVersion != version && ParseLocal(parser, table, shippedVersion)) {
+            Runtime::Log::Info("static table " + table + ": using version " +
+                               std::to_string(shippedVersion));
+        }
+    }
+    run->Report(true);
+}
+
+}  // namespace Velmora::Statics
