@@ -16,6 +16,16 @@ namespace {
 // A teardown whose OnDestroy keeps making objects must still end.
 constexpr int MAX_TEARDOWN_ROUNDS = 100000;
 
+// Built by appending: "\"" + std::string(...) trips a false overlap warning of GCC 12.
+std::string Quoted(std::string_view name) {
+    std::string text;
+    text.reserve(name.size() + 2);
+    text += '"';
+    text += name;
+    text += '"';
+    return text;
+}
+
 }  // namespace
 
 SceneLoader::SceneLoader(World& world) : _world(world) {
@@ -83,7 +93,7 @@ bool SceneLoader::LoadNowOrQueue(const Entry* entry, const std::string& what) {
 }
 
 bool SceneLoader::LoadScene(std::string_view name) {
-    return LoadNowOrQueue(Find(name), "\"" + std::string(name) + "\"");
+    return LoadNowOrQueue(Find(name), Quoted(name));
 }
 
 bool SceneLoader::LoadScene(int buildIndex) {
@@ -103,7 +113,7 @@ std::shared_ptr<AsyncOperation> SceneLoader::Queue(const Entry* entry, LoadScene
 
 std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(std::string_view name,
                                                             LoadSceneMode mode) {
-    return Queue(Find(name), mode, "\"" + std::string(name) + "\"");
+    return Queue(Find(name), mode, Quoted(name));
 }
 
 std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
