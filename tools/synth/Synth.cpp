@@ -5,6 +5,8 @@
 #include <exception>
 #include <iomanip>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "kit/WavWriter.h"
 #include "recipes/Catalogue.h"
@@ -17,6 +19,17 @@ int WriteClips(std::span<const Recipe> recipes, const std::filesystem::path& sou
     for (const std::string& problem : problems) errors << "mosslight-synth: " << problem << '\n';
     if (!problems.empty()) return 1;
 
+    // Both folders first, so an unwritable destination fails before any rendering.
+    for (std::string_view folder : {ESound::BGM_FOLDER, ESound::SFX_FOLDER}) {
+        std::error_code error;
+        const std::filesystem::path path = soundFolder / folder;
+        std::filesystem::create_directories(path, error);
+        if (error || !std::filesystem::is_directory(path)) {
+            errors << "mosslight-synth: cannot create " << path.string() << ": "
+                   << (error ? error.message() : std::string("not a folder")) << '\n';
+            return 1;
+        }
+    }
     for (const Recipe& recipe : recipes) {
         const std::string name = ClipFileName(recipe);
         try {

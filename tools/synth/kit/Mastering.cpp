@@ -16,8 +16,10 @@ namespace Mosslight::Synth {
 
 namespace {
 
+// Exactly zero at the first and the last frame.
 double Hann(std::size_t frame, std::size_t frames) {
-    const double x = (static_cast<double>(frame) + 0.5) / static_cast<double>(frames);
+    if (frames < 2) return 0.0;
+    const double x = static_cast<double>(frame) / static_cast<double>(frames - 1);
     return 0.5 - 0.5 * std::cos(TAU * x);
 }
 
@@ -51,6 +53,7 @@ void CentreEffect(Buffer& buffer) {
     const std::size_t frames = buffer.Frames();
     double weight = 0.0;
     for (std::size_t f = 0; f < frames; ++f) weight += Hann(f, frames);
+    if (weight <= 0.0) return;
     for (int c = 0; c < buffer.Channels(); ++c) {
         double sum = 0.0;
         for (std::size_t f = 0; f < frames; ++f) sum += buffer.At(f, c);
@@ -125,7 +128,9 @@ void Normalise(Buffer& buffer, double peakDb) {
 void MasterEffect(Buffer& buffer, double peakDb) {
     RemoveDc(buffer);
     TrimTail(buffer, -66.0);
-    FadeEdges(buffer, 0.001, 0.008);
+    // The last stretch of a ringing effect is damped gently, like a hand on a bell, rather
+    // than cut.
+    FadeEdges(buffer, 0.001, std::clamp(0.3 * buffer.Seconds(), 0.008, 0.3));
     CentreEffect(buffer);
     Normalise(buffer, peakDb);
 }

@@ -85,11 +85,13 @@ Score ParseScore(std::string_view text) {
             body = body.substr(0, colon);
         }
         if (body != "-") {
-            while (!body.empty()) {
+            // A chord: pitches joined by '+', none of them empty.
+            for (;;) {
                 const auto plus = body.find('+');
                 score.notes.push_back(
                     {score.length, beats, ParsePitch(body.substr(0, plus)), velocity});
-                body = plus == std::string_view::npos ? std::string_view() : body.substr(plus + 1);
+                if (plus == std::string_view::npos) break;
+                body = body.substr(plus + 1);
             }
         }
         score.length += beats;

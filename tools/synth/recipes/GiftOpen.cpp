@@ -8,7 +8,7 @@
 namespace Mosslight::Synth {
 
 Buffer RenderGiftOpen() {
-    Buffer clip = EffectBuffer(0.95);
+    Buffer clip = EffectBuffer(0.9);
     AddRun(clip, Glockenspiel, 0.0, 0.06, {"C5", "E5", "G5", "C6", "E6"}, 0.6, 1.05);
     AddRun(clip, Marimba, 0.0, 0.06, {"C4", "E4", "G4", "C5", "E5"}, 0.45, 1.0);
     AddNote(clip, Vibes, 0.3, "C6", 0.45, 0.35);

@@ -37,7 +37,7 @@ Buffer RenderLoseJingle() {
                  .pan = 0.25,
                  .legato = 0.8},
                 {.instrument = SoftPad, .score = PAD, .gain = 0.15, .legato = 0.95},
-                {.instrument = Bass, .score = BASS, .gain = 0.3, .legato = 0.85},
+                {.instrument = Bass, .score = BASS, .gain = 0.22, .legato = 0.85},
             },
             BPM);
     ApplyReverb(mix, {.room = 0.84, .damping = 0.45, .wet = 0.3});

@@ -10,7 +10,7 @@
 namespace Mosslight::Synth {
 
 Buffer RenderNoMatch() {
-    Buffer clip = EffectBuffer(0.9);
+    Buffer clip = EffectBuffer(0.75);
     AddNote(clip, WoodTick, 0.0, "D6", 0.5);
     AddNote(clip, Marimba, 0.0, "G4", 0.9);
     AddNote(clip, Marimba, 0.0, "B4", 0.5);

@@ -8,7 +8,7 @@
 namespace Mosslight::Synth {
 
 Buffer RenderStarScore() {
-    Buffer clip = EffectBuffer(0.9);
+    Buffer clip = EffectBuffer(0.85);
     AddRun(clip, MusicBox, 0.0, 0.032, {"C6", "D6", "E6", "G6", "A6", "C7"}, 0.35, 1.1);
     AddNote(clip, Glockenspiel, 0.2, "E6", 0.6);
     AddNote(clip, Glockenspiel, 0.2, "C7", 0.45);

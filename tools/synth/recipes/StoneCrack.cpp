@@ -27,7 +27,7 @@ void AddCrunch(Buffer& clip, double length) {
         grain *= 0.9985;
         const double x = noise.Next() * grain;
         const double shape = Rise(t, 0.001) * Rise(length - t, 0.01);
-        clip.AddCentred(n, (body.Process(x) + 0.6 * grit.Process(x)) * shape);
+        clip.AddCentred(n, 1.6 * (body.Process(x) + 0.6 * grit.Process(x)) * shape);
     }
 }
 }  // namespace
@@ -36,7 +36,7 @@ Buffer RenderStoneCrack() {
     Buffer clip = EffectBuffer(0.4);
     AddBlip(
         clip,
-        {.from = 190.0, .to = 75.0, .glide = 0.025, .rise = 0.001, .decay = 0.05, .level = 1.0});
+        {.from = 190.0, .to = 75.0, .glide = 0.025, .rise = 0.001, .decay = 0.05, .level = 0.55});
     AddNoiseBand(clip, {.length = 0.06,
                         .from = 1800.0,
                         .to = 900.0,

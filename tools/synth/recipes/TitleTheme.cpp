@@ -66,7 +66,7 @@ Buffer RenderTitleTheme() {
                  .humanise = 0.005,
                  .seed = 5},
                 {.instrument = SoftPad, .score = PAD, .gain = 0.16, .legato = 0.97},
-                {.instrument = Bass, .score = BASS, .gain = 0.3, .legato = 0.9},
+                {.instrument = Bass, .score = BASS, .gain = 0.22, .legato = 0.9},
             },
             BPM);
     ApplyReverb(mix, {.room = 0.84, .damping = 0.45, .wet = 0.28});

@@ -21,7 +21,7 @@ void AddTick(Buffer& clip, double start, double frequency, double velocity) {
 }  // namespace
 
 Buffer RenderUnlock() {
-    Buffer clip = EffectBuffer(0.9);
+    Buffer clip = EffectBuffer(0.85);
     AddTick(clip, 0.0, 1900.0, 0.8);
     AddTick(clip, 0.065, 1500.0, 1.0);
     AddBlip(clip, {.start = 0.065,

@@ -37,7 +37,7 @@ Buffer RenderWinJingle() {
                 {.instrument = Glockenspiel, .score = FANFARE, .gain = 0.5, .pan = 0.15},
                 {.instrument = Marimba, .score = ANSWER, .gain = 0.45, .pan = -0.15},
                 {.instrument = SoftPad, .score = PAD, .gain = 0.16, .legato = 0.95},
-                {.instrument = Bass, .score = BASS, .gain = 0.3, .legato = 0.9},
+                {.instrument = Bass, .score = BASS, .gain = 0.22, .legato = 0.9},
                 {.instrument = SoftKick, .score = KICK, .gain = 0.35},
                 {.instrument = WoodTick, .score = TICK, .gain = 0.1, .pan = -0.3},
             },
