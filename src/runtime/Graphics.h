@@ -29,6 +29,8 @@ struct SpriteDraw {
     float fillAmount = 1.0f;
     FillOrigin fillOrigin = FillOrigin::Left;  // Horizontal: Left/Right, Vertical: Bottom/Top
     bool fillClockwise = true;                 // Radial360
+
+    [[nodiscard]] bool operator==(const SpriteDraw&) const = default;
 };
 
 enum class FontWeight { Regular, Bold };
@@ -47,6 +49,8 @@ struct TextStyle {
     float shadowX = 0.0f;  // drop shadow offset in screen units; both 0 for none
     float shadowY = 0.0f;
     Color shadowColor = Color{0.0f, 0.0f, 0.0f, 0.5f};
+
+    [[nodiscard]] bool operator==(const TextStyle&) const = default;
 };
 
 struct TextExtent {

@@ -1,0 +1,99 @@
+// The main loop; see SdlGame.h.
+#include "runtime/sdl/SdlGame.h"
+
+#include <memory>
+
+#include "runtime/Application.h"
+#include "runtime/AudioOutput.h"
+#include "runtime/Clock.h"
+#include "runtime/Files.h"
+#include "runtime/Input.h"
+#include "runtime/Log.h"
+
+namespace Velmora::Runtime::Sdl {
+
+namespace {
+
+// While nothing changes, how long the loop sleeps before it runs a frame anyway (timers and
+// routines of the game are due at most this late while the screen stands still).
+constexpr double IDLE_SECONDS = 0.1;
+// Frames that must draw the same picture before the loop starts to sleep.
+constexpr int FRAMES_BEFORE_IDLE = 3;
+
+std::string PrefPath() {
+    char* path = SDL_GetPrefPath("Velmora", "Mosslight");
+    if (path == nullptr) return {};
+    std::string result = path;
+    SDL_free(path);
+    return result;
+}
+
+}  // namespace
+
+int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
+    const bool screenshot = !options.screenshotPath.empty();
+    SdlPlatform platform;
+    if (!platform.Init(options)) return 1;
+    Files::SetPrefPathProvider(PrefPath);
+    AudioOutput::SetDevice(&platform.Audio());
+    platform.SetPauseHandler([](bool paused) { Application::NotifyPause(paused); });
+
+    const int fps = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate()
+                                                       : options.targetFrameRate;
+    std::unique_ptr<Clock> clock;
+    if (screenshot) {
+        clock = std::make_unique<VirtualClock>(1.0 / (fps > 0 ? fps : 60));
+    } else {
+        clock = std::make_unique<SteadyClock>();
+    }
+    int exitCode = 0;
+    {
+        World world(*clock);
+        bool quit = false;
+        const int pump =
+            world.AddFrameHook([&] { quit = platform.PumpEvents(Input::Main()) || quit; });
+        if (hooks.setup && !hooks.setup(world)) {
+            Log::Error("the game could not start");
+            exitCode = 1;
+            quit = true;
+        }
+        int targetFps = -1;
+        bool fullScreen = platform.IsFullscreen();
+        int unchangedFrames = 0;
+        for (int frame = 0; !quit; ++frame) {
+            world.Tick();
+            if (quit || Application::QuitRequested()) break;
+            if (Application::TargetFrameRate() != targetFps) {
+                targetFps = Application::TargetFrameRate();
+                platform.SetTargetFrameRate(targetFps > 0 ? targetFps : options.targetFrameRate);
+            }
+            if (!screenshot && Application::FullScreen() != fullScreen) {
+                fullScreen = Application::FullScreen();
+                platform.SetFullscreen(fullScreen);
+            }
+            platform.BeginFrame();
+            const bool changed = !hooks.changed || hooks.changed(world);
+            if (changed || Input::Main().HadEvents()) {
+                unchangedFrames = 0;
+                platform.MarkDirty();
+            } else {
+                ++unchangedFrames;
+            }
+            const bool last = screenshot && frame + 1 >= options.screenshotFrames;
+            if ((platform.IsDirty() || last) && hooks.draw) hooks.draw(world, platform.Device());
+            if (last) {
+                exitCode = platform.SavePng(options.screenshotPath) ? 0 : 1;
+                break;
+            }
+            platform.EndFrame();
+            // Still busy frames keep the frame rate; a standing picture sleeps until input.
+            if (unchangedFrames < FRAMES_BEFORE_IDLE) platform.MarkDirty();
+            platform.WaitForNextFrame(IDLE_SECONDS);
+        }
+        world.RemoveFrameHook(pump);
+    }
+    AudioOutput::SetDevice(nullptr);
+    return exitCode;
+}
+
+}  // namespace Velmora::Runtime::Sdl

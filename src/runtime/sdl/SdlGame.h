@@ -1,0 +1,30 @@
+// The game's main loop on SDL: one world of scenes run frame by frame on the machine's clock
+// (or, for --screenshot, on a virtual clock of fixed frames), input pumped at the start of
+// each frame, the picture drawn only when it may have changed, and the loop asleep while
+// nothing moves. The application's wishes (frame rate, full screen, quit) are followed.
+#pragma once
+
+#include <functional>
+
+#include "runtime/Graphics.h"
+#include "runtime/World.h"
+#include "runtime/sdl/SdlPlatform.h"
+
+namespace Velmora::Runtime::Sdl {
+
+struct GameHooks {
+    // Builds the first scene into the world (registers scenes, loads the loader scene).
+    // False ends the program with exit code 1.
+    std::function<bool(World& world)> setup;
+    // Draws the world's current picture (the scene's drawing pass).
+    std::function<void(World& world, IRenderDevice& device)> draw;
+    // Whether the picture may differ from the one last drawn. Unset: always.
+    std::function<bool(World& world)> changed;
+};
+
+// Runs until the player quits or the game asks to; the process exit code. With
+// options.screenshotPath set it runs options.screenshotFrames frames offscreen, saves the
+// last as a 720 x 1280 PNG and returns 0 (1 when the picture could not be written).
+int RunGame(const PlatformOptions& options, const GameHooks& hooks);
+
+}  // namespace Velmora::Runtime::Sdl
