@@ -11,8 +11,10 @@ namespace Velmora::Runtime {
 namespace {
 
 void WarnNotActive(std::string_view routine, const std::string& object) {
-    Log::Warning("Routine \"" + std::string(routine) + "\" could not start: \"" + object +
-                 "\" is not active");
+    std::string message =
+        routine.empty() ? std::string("A routine") : "Routine \"" + std::string(routine) + "\"";
+    message += " could not start: \"" + object + "\" is not active";
+    Log::Warning(message);
 }
 
 }  // namespace

@@ -16,6 +16,15 @@ namespace {
 // frame at 0.49999999.
 constexpr double TIME_EPSILON = 1e-6;
 
+// Counts a walk of the entries or calls, also when a predicate or a call throws out of it.
+struct Walk {
+    int& depth;
+    explicit Walk(int& d) : depth(d) { ++depth; }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+    ~Walk() { --depth; }
+};
+
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
@@ -42,9 +51,10 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, std::string_view name, R
     if (owner) ++owner->_routineCount;
     _entries.push_back(std::move(entry));
     const RoutineHandle handle{started.id};
-    ++_depth;
-    Step(started, now);
-    --_depth;
+    {
+        const Walk walk(_depth);
+        Step(started, now);
+    }
     if (_depth == 0) Compact();
     return handle;
 }
@@ -89,15 +99,16 @@ bool RoutineScheduler::Ready(const Entry& entry, const Moment& now) {
 }
 
 void RoutineScheduler::ResumeRoutines(const Moment& now) {
-    ++_depth;
-    // Entries started during the walk are appended; they suspended in this frame and wait.
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        Entry& entry = *_entries[i];
-        if (!entry.live || entry.running) continue;
-        if (!Ready(entry, now) || !entry.live) continue;
-        Step(entry, now);
+    {
+        const Walk walk(_depth);
+        // Entries started during the walk are appended; they suspended in this frame and wait.
+        for (std::size_t i = 0; i < _entries.size(); ++i) {
+            Entry& entry = *_entries[i];
+            if (!entry.live || entry.running) continue;
+            if (!Ready(entry, now) || !entry.live) continue;
+            Step(entry, now);
+        }
     }
-    --_depth;
     if (_depth == 0) Compact();
 }
 
@@ -201,16 +212,17 @@ void RoutineScheduler::RunDueInvokes(const Moment& now) {
         if (_calls[a].dueTime != _calls[b].dueTime) return _calls[a].dueTime < _calls[b].dueTime;
         return _calls[a].sequence < _calls[b].sequence;
     });
-    ++_depth;
-    for (std::size_t index : due) {
-        Call& call = _calls[index];
-        if (!call.live) continue;  // cancelled by an earlier call of this frame
-        std::function<void()> run = std::move(call.call);
-        EndCall(call);
-        // `call` may move while `run` adds calls; it is not touched again.
-        if (run) run();
+    {
+        const Walk walk(_depth);
+        for (std::size_t index : due) {
+            Call& call = _calls[index];
+            if (!call.live) continue;  // cancelled by an earlier call of this frame
+            std::function<void()> run = std::move(call.call);
+            EndCall(call);
+            // `call` may move while `run` adds calls; it is not touched again.
+            if (run) run();
+        }
     }
-    --_depth;
     if (_depth == 0) Compact();
 }
 

@@ -17,6 +17,15 @@ World* g_current = nullptr;
 // OnDestroy may destroy more objects; a chain that never ends is a bug, not a game.
 constexpr int MAX_DESTRUCTION_ROUNDS = 1000;
 
+// Counts a walk of the registry, also when a hook throws out of it.
+struct Walk {
+    int& depth;
+    explicit Walk(int& d) : depth(d) { ++depth; }
+    Walk(const Walk&) = delete;
+    Walk& operator=(const Walk&) = delete;
+    ~Walk() { --depth; }
+};
+
 template <class Visit>
 void PreOrder(GameObject& object, const Visit& visit) {
     visit(object);
@@ -164,7 +173,7 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates(bool late) {
-    ++_iterating;
+    const Walk walk(_iterating);
     // Behaviours made during the pass wait for their Start in the next frame.
     const std::size_t count = _behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -176,17 +185,15 @@ void World::RunUpdates(bool late) {
             behaviour->Update();
         }
     }
-    --_iterating;
 }
 
 void World::BroadcastApplicationPause(bool paused) {
-    ++_iterating;
+    const Walk walk(_iterating);
     const std::size_t count = _behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* behaviour = _behaviours[i];
         if (behaviour && behaviour->_enabledNotified) behaviour->OnApplicationPause(paused);
     }
-    --_iterating;
 }
 
 // --- Registry ---------------------------------------------------------------------------

@@ -75,6 +75,23 @@ public:
         journal->Add("self.never");
     }
 
+    Routine Co_Restart(int generation) {
+        Sentinel sentinel(alive);
+        journal->Add("gen" + std::to_string(generation));
+        if (generation < 2) StartCoroutine("Co_Restart", Co_Restart(generation + 1));
+        journal->Add("gen" + std::to_string(generation) + ".rest");
+        co_await NextFrame();
+        journal->Add("gen" + std::to_string(generation) + ".next");
+    }
+
+    Routine Co_HideSelf() {
+        Sentinel sentinel(alive);
+        GetGameObject()->SetActive(false);
+        journal->Add("hidden");
+        co_await NextFrame();
+        journal->Add("never");
+    }
+
     Routine Co_Realtime(float seconds) {
         co_await WaitForSecondsRealtime(seconds);
         journal->Add("real@" + std::to_string(Time::FrameCount()));
@@ -268,6 +285,25 @@ TEST_F(RoutineTest, ARoutineThatStopsItselfFinishesItsStepAndIsFreed) {
     host->StartCoroutine("Co_StopSelf", host->Co_StopSelf());
     EXPECT_EQ(journal.Take(), (Lines{"self.begin", "self.rest-of-step"}));
     EXPECT_EQ(alive, 0);
+    world.Tick(2);
+    EXPECT_TRUE(journal.Take().empty());
+}
+
+TEST_F(RoutineTest, ARoutineThatRestartsItsOwnNameHandsOverToTheNewOne) {
+    host->StartCoroutine("Co_Restart", host->Co_Restart(0));
+    EXPECT_EQ(journal.Take(),
+              (Lines{"gen0", "gen1", "gen2", "gen2.rest", "gen1.rest", "gen0.rest"}));
+    EXPECT_EQ(alive, 1) << "only the newest frame is left";
+    world.Tick(2);
+    EXPECT_EQ(journal.Take(), (Lines{"gen2.next"}));
+    EXPECT_EQ(alive, 0);
+}
+
+TEST_F(RoutineTest, ARoutineThatDeactivatesItsObjectEndsAtItsNextWait) {
+    host->StartCoroutine(host->Co_HideSelf());
+    EXPECT_EQ(journal.Take(), (Lines{"hidden"}));
+    EXPECT_EQ(alive, 0);
+    object->SetActive(true);
     world.Tick(2);
     EXPECT_TRUE(journal.Take().empty());
 }

@@ -167,6 +167,42 @@ TEST_F(SceneTest, KeptObjectsAndTheirRoutinesSurviveLoads) {
     EXPECT_EQ(LoadedNames(), (Lines{"InGame"}));
 }
 
+// The title's play button: a routine on the kept application object loads the game next to
+// the title, waits for the load, then unloads the title.
+class App : public Cloneable<App, Behaviour> {
+public:
+    void Awake() override { DontDestroyOnLoad(GetGameObject()); }
+    Routine Co_LoadInGame() {
+        bool waiting = true;
+        SceneManager::LoadSceneAsync("InGame", LoadSceneMode::Additive)->OnCompleted([&waiting] {
+            waiting = false;
+        });
+        co_await WaitWhile([&waiting] { return waiting; });
+        SceneManager::UnloadSceneAsync("Title");
+        done = true;
+    }
+    bool done = false;
+};
+
+TEST_F(SceneTest, TheTitleHandsOverToTheGameThroughARoutineOnTheKeptApp) {
+    SceneManager::LoadScene("Title");
+    App* app = world.CreateObject("App")->AddComponent<App>();
+    world.Tick();
+    app->StartCoroutine(app->Co_LoadInGame());
+    std::vector<Lines> scenesPerFrame;
+    ASSERT_TRUE(world.TickUntil(
+        [&] {
+            scenesPerFrame.push_back(LoadedNames());
+            return app->done;
+        },
+        10));
+    // Asked outside a frame: loaded at the end of the first, called back in the second, whose
+    // routine step asks for the unload, carried out at the end of that frame.
+    EXPECT_EQ(scenesPerFrame, (std::vector<Lines>{{"Title", "InGame"}, {"InGame"}}));
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "InGame");
+    EXPECT_EQ(app->GetGameObject()->GetScene(), &world.KeptScene());
+}
+
 TEST_F(SceneTest, ReloadingTheActiveSceneByNameMakesFreshObjects) {
     SceneManager::LoadScene("InGame");
     const Ref<GameObject> before(SceneManager::GetActiveScene()->Root(0));
