@@ -64,7 +64,7 @@ Buffer RenderInGameTheme() {
             {
                 {.instrument = Marimba,
                  .score = MELODY,
-                 .gain = 0.6,
+                 .gain = 0.7,
                  .pan = 0.05,
                  .swing = SWING,
                  .humanise = 0.004,
@@ -92,7 +92,7 @@ Buffer RenderInGameTheme() {
                  .humanise = 0.004,
                  .seed = 13},
                 {.instrument = SoftPad, .score = PAD, .gain = 0.08, .legato = 0.95},
-                {.instrument = Bass, .score = BASS, .gain = 0.24, .legato = 0.75, .swing = SWING},
+                {.instrument = Bass, .score = BASS, .gain = 0.2, .legato = 0.75, .swing = SWING},
                 {.instrument = SoftKick, .score = KICK, .gain = 0.22, .repeat = 12},
                 {.instrument = WoodTick,
                  .score = TICK,

@@ -60,7 +60,7 @@ Buffer RenderTitleTheme() {
             {
                 {.instrument = Kalimba,
                  .score = ARPEGGIO,
-                 .gain = 0.2,
+                 .gain = 0.14,
                  .pan = -0.25,
                  .swing = 0.04,
                  .humanise = 0.005,
