@@ -46,13 +46,13 @@ struct Resonators {
 };
 }  // namespace
 
-void PlayModal(Buffer& buffer, const Voice& voice, const ModalSpec& spec) {
+void PlayModal(Buffer& buffer, const Voice& voice, const ModalTone& tone) {
     const int rate = buffer.SampleRate();
-    const double stretch = std::pow(MIDDLE_C / voice.frequency, spec.pitchStretch);
+    const double stretch = std::pow(MIDDLE_C / voice.frequency, tone.pitchStretch);
     double longest = 0.0;
-    for (const Partial& p : spec.partials) longest = std::max(longest, p.decay * stretch);
-    double length = std::min(spec.maxLength, longest * 6.9);  // to -60 dB
-    if (spec.damp > 0.0) length = std::min(length, voice.gate + spec.damp * 6.9);
+    for (const Partial& p : tone.partials) longest = std::max(longest, p.decay * stretch);
+    double length = std::min(tone.maxLength, longest * 6.9);  // to -60 dB
+    if (tone.damp > 0.0) length = std::min(length, voice.gate + tone.damp * 6.9);
     const auto frames = static_cast<long long>(length * rate);
     if (frames <= 0) return;
     const long long first = buffer.FrameAt(voice.start);
@@ -62,13 +62,13 @@ void PlayModal(Buffer& buffer, const Voice& voice, const ModalSpec& spec) {
     const double brightness = 0.55 + 0.45 * std::min(1.0, voice.velocity);
 
     // Two copies a few cents apart, one to each side of the voice's place.
-    const std::array<Pan, 2> pans = {Pan(voice.pan - spec.spread), Pan(voice.pan + spec.spread)};
+    const std::array<Pan, 2> pans = {Pan(voice.pan - tone.spread), Pan(voice.pan + tone.spread)};
     std::array<Resonators, 2> copies;
     for (std::size_t copy = 0; copy < 2; ++copy) {
         const double side = copy == 0 ? -0.5 : 0.5;
-        const double f0 = voice.frequency * CentsToRatio(side * spec.detuneCents);
-        for (std::size_t k = 0; k < spec.partials.size(); ++k) {
-            const Partial& p = spec.partials[k];
+        const double f0 = voice.frequency * CentsToRatio(side * tone.detuneCents);
+        for (std::size_t k = 0; k < tone.partials.size(); ++k) {
+            const Partial& p = tone.partials[k];
             const double f = f0 * p.ratio;
             if (f > 0.42 * rate) continue;  // above what the clip's rate can carry
             const double level = p.level * (k == 0 ? 1.0 : brightness) * 0.5;
@@ -80,17 +80,17 @@ void PlayModal(Buffer& buffer, const Voice& voice, const ModalSpec& spec) {
 
     // The tremolo starts at its loudest (a cosine); damping falls by a fixed factor per
     // sample once the gate has closed.
-    Phasor tremolo(spec.tremoloHz, rate, 0.25);
-    const double dampFall = spec.damp > 0.0 ? std::exp(-1.0 / (spec.damp * rate)) : 1.0;
+    Phasor tremolo(tone.tremoloHz, rate, 0.25);
+    const double dampFall = tone.damp > 0.0 ? std::exp(-1.0 / (tone.damp * rate)) : 1.0;
     double damped = 1.0;
     const bool stereo = buffer.Channels() == 2;
     for (long long n = 0; n < frames; ++n) {
         const double t = static_cast<double>(n) / rate + offset;
         double gain = voice.velocity * damped;
-        if (t < spec.rise) gain *= Rise(t, spec.rise);
+        if (t < tone.rise) gain *= Rise(t, tone.rise);
         if (length - t < tail) gain *= Rise(length - t, tail);
         if (t > voice.gate) damped *= dampFall;
-        if (spec.tremoloDepth > 0.0) gain *= 1.0 - spec.tremoloDepth * (0.5 - 0.5 * tremolo.Next());
+        if (tone.tremoloDepth > 0.0) gain *= 1.0 - tone.tremoloDepth * (0.5 - 0.5 * tremolo.Next());
         const double a = copies[0].Next();
         const double b = copies[1].Next();
         if (stereo) {

@@ -15,7 +15,7 @@ struct Partial {
     double decay;  // seconds to fall to 1/e, at middle C
 };
 
-struct ModalSpec {
+struct ModalTone {
     std::span<const Partial> partials;
     double rise = 0.002;         // strike softness
     double detuneCents = 3.0;    // between the two copies
@@ -27,6 +27,6 @@ struct ModalSpec {
     double tremoloDepth = 0.0;
 };
 
-void PlayModal(Buffer& buffer, const Voice& voice, const ModalSpec& spec);
+void PlayModal(Buffer& buffer, const Voice& voice, const ModalTone& tone);
 
 }  // namespace Mosslight::Synth
