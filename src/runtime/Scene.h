@@ -1,6 +1,7 @@
 // A loaded scene: the loader, the title, the in-game board, the editor. It owns its root
 // objects; a scene is made by running the builder registered under its name, and every
-// object made while that builder runs belongs to it.
+// object made while that builder runs belongs to it. A Scene pointer is good while the scene
+// is loaded; keep a Ref<Scene> to hold one across an unload.
 #pragma once
 
 #include <cstddef>
