@@ -14,9 +14,6 @@ namespace Velmora::Runtime::Sdl {
 
 namespace {
 
-// While nothing changes, how long the loop sleeps before it runs a frame anyway (timers and
-// routines of the game are due at most this late while the screen stands still).
-constexpr double IDLE_SECONDS = 0.1;
 // Frames that must draw the same picture before the loop starts to sleep.
 constexpr int FRAMES_BEFORE_IDLE = 3;
 
@@ -88,7 +85,7 @@ int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
             platform.EndFrame();
             // Still busy frames keep the frame rate; a standing picture sleeps until input.
             if (unchangedFrames < FRAMES_BEFORE_IDLE) platform.MarkDirty();
-            platform.WaitForNextFrame(IDLE_SECONDS);
+            platform.WaitForNextFrame(hooks.idleSeconds ? hooks.idleSeconds(world) : IDLE_SECONDS);
         }
         world.RemoveFrameHook(pump);
     }
