@@ -39,11 +39,12 @@ TEST_F(SdlGameTest, ScreenshotRunSavesTheLastOfItsFrames) {
     red.nativeWidth = 80;
     red.nativeHeight = 120;
     red.id = 4242;
-    bool heardDevice = false;
+    const IAudioDevice* before = &AudioOutput::Device();
+    const IAudioDevice* during = nullptr;
     Sdl::GameHooks hooks;
     hooks.setup = [&](World&) {
         GameObject::Create("counter")->AddComponent<Counter>();
-        heardDevice = &AudioOutput::Device() != &AudioOutput::Silent();
+        during = &AudioOutput::Device();
         return true;
     };
     hooks.draw = [&](World&, IRenderDevice& device) {
@@ -53,8 +54,9 @@ TEST_F(SdlGameTest, ScreenshotRunSavesTheLastOfItsFrames) {
         device.DrawSprite(red, draw);
     };
     ASSERT_EQ(Sdl::RunGame(options, hooks), 0);
-    EXPECT_TRUE(heardDevice);
-    EXPECT_EQ(&AudioOutput::Device(), &AudioOutput::Silent());  // uninstalled on the way out
+    // The mixer is installed while the game runs and taken away on the way out.
+    EXPECT_NE(during, before);
+    EXPECT_EQ(&AudioOutput::Device(), before);
     EXPECT_EQ(Counter::updates, 30);
     EXPECT_NEAR(Counter::lastTime, 30.0f / 60.0f, 1e-3f);
 
