@@ -83,7 +83,10 @@ Runtime::Routine Helper::Co_LoadFromServer(std::shared_ptr<Run> run) {
 
     auto listRequest =
         Download(url + sep + std::string(VERSION) + std::string(POST_FIX), run->settings);
-    co_await Runtime::WaitUntil([listRequest] { return listRequest->IsDone(); });
+    // Awaiters are named: GCC 12 destroys a temporary in a co_await operand twice, which
+    // drops a captured shared_ptr once too often.
+    Runtime::WaitUntil listDone([listRequest] { return listRequest->IsDone(); });
+    co_await listDone;
     const std::string listRefusal = RefusalOf(*listRequest, true);
     if (listRefusal.empty()) {
         staticVersionSet() = nlohmann::ordered_json::parse(listRequest->Text());
@@ -135,7 +138,8 @@ Runtime::Routine Helper::Co_LoadFromServer(std::shared_ptr<Run> run) {
         auto request = Download(url + sep + Runtime::WebClient::Escape(table) + sep +
                                     std::string(DATA) + std::string(POST_FIX),
                                 run->settings);
-        co_await Runtime::WaitUntil([request] { return request->IsDone(); });
+        Runtime::WaitUntil tableDone([request] { return request->IsDone(); });
+        co_await tableDone;
         const std::string refusal = RefusalOf(*request, false);
         if (refusal.empty()) {
             ParseTable(parser, table, request->Text());

@@ -1,0 +1,156 @@
+// The static-data loader's test bench: a fresh persistent folder, a resource folder of
+// hand-written shipped tables, a parser that records what it was handed, a world on a
+// virtual clock that runs the download routine, and the log lines of the test.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "LogLines.h"
+#include "data/DataBase.h"
+#include "data/Helper.h"
+#include "data/IParser.h"
+#include "runtime/Clock.h"
+#include "runtime/Log.h"
+#include "runtime/Resources.h"
+#include "runtime/WebClient.h"
+#include "runtime/World.h"
+#include "support/TempDataDir.h"
+
+namespace DataTests {
+
+struct ParsedTable {
+    std::string table;
+    std::string text;
+    bool operator==(const ParsedTable&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const ParsedTable& parsed) {
+    return out << parsed.table << ":" << parsed.text;
+}
+
+// Records every table it is handed, in order.
+class RecordingParser final : public Velmora::Statics::IParser {
+public:
+    explicit RecordingParser(std::vector<ParsedTable>* parsed) : _parsed(parsed) {}
+    void ParseStatic(Velmora::Util::TextArg key, Velmora::Util::TextArg jsonString) override {
+        _parsed->push_back({std::string(key.Value()), std::string(jsonString.Value())});
+    }
+
+private:
+    std::vector<ParsedTable>* _parsed;
+};
+
+// A resource folder of its own, used instead of the game's while it lives.
+class TempResources {
+public:
+    TempResources() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "mosslight-res-XXXXXX");
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temp folder");
+        _root = pattern;
+        Velmora::Runtime::Resources::SetRoots({_root});
+    }
+    ~TempResources() {
+        Velmora::Runtime::Resources::ResetRoots();
+        std::error_code ec;
+        std::filesystem::remove_all(_root, ec);
+    }
+    TempResources(const TempResources&) = delete;
+    TempResources& operator=(const TempResources&) = delete;
+
+    // Writes `text` at `relative` under the root, making folders.
+    void Write(const std::string& relative, const std::string& text) const {
+        const std::filesystem::path path = _root / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    void Shipped(const std::string& name, const std::string& text) const {
+        Write("text/statics/" + name + ".json", text);
+    }
+    [[nodiscard]] const std::filesystem::path& Root() const { return _root; }
+
+private:
+    std::filesystem::path _root;
+};
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// What one Load reported: how often, and with which values.
+struct LoadReports {
+    std::vector<bool> values;
+    Velmora::Statics::Helper::LoadingListener Listener() {
+        return [this](bool succeeded) { values.push_back(succeeded); };
+    }
+};
+
+class HelperTest : public ::testing::Test {
+protected:
+    HelperTest() {
+        Velmora::Statics::Helper::Shutdown();
+        Velmora::Statics::DataBase::Clear();
+    }
+    ~HelperTest() override {
+        Velmora::Statics::Helper::Shutdown();
+        Velmora::Statics::DataBase::Clear();
+        Velmora::Runtime::WebClient::Shutdown();
+    }
+
+    void Init(Velmora::Statics::HelperSettings settings = {}) {
+        Velmora::Statics::Helper::Init(std::make_unique<RecordingParser>(&parsed),
+                                       std::move(settings));
+    }
+
+    // Frames until `done` holds; real time passes between them so a local server can answer.
+    // The frame guard only stops a broken test from hanging.
+    bool TickUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 60000; ++frame) {
+            if (done()) return true;
+            world.Tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    [[nodiscard]] bool Logged(Velmora::Runtime::LogType type, const std::string& part) const {
+        for (const auto& [lineType, message] : log.Lines()) {
+            if (lineType == type && message.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    [[nodiscard]] std::string Cached(const std::string& name) const {
+        return ReadFile(std::filesystem::path(data.Path()) / "Static" / (name + ".txt"));
+    }
+    [[nodiscard]] bool IsCached(const std::string& name) const {
+        return std::filesystem::exists(std::filesystem::path(data.Path()) / "Static" /
+                                       (name + ".txt"));
+    }
+
+    LogLines log;
+    Mosslight::Testing::TempDataDir data;
+    TempResources resources;
+    Velmora::Runtime::VirtualClock clock;
+    Velmora::Runtime::World world{clock};
+    std::vector<ParsedTable> parsed;
+    LoadReports reports;
+};
+
+}  // namespace DataTests
