@@ -35,9 +35,12 @@ function(mosslight_library name)
 endfunction()
 
 # mosslight_test(<name> SOURCES files... DEPS targets...)
-# A GoogleTest program registered case by case with CTest. Tests always get a fresh
-# data folder (MOSSLIGHT_DATA_DIR) and the dummy SDL drivers, so they never touch the
-# player's profile, a display or a sound card.
+# A GoogleTest program registered case by case with CTest. Every case runs with the dummy
+# SDL drivers and a data folder inside the build tree, so no test touches a display, a
+# sound card or the player's own profile; a test that writes files still makes its own
+# fresh folder (tests/support/TempDataDir.h), since cases run in parallel.
+# The variables are set through a launcher: CTest's ENVIRONMENT property loses every entry
+# but the first when it passes through test discovery.
 function(mosslight_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   find_package(GTest REQUIRED)
@@ -48,9 +51,11 @@ function(mosslight_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE MOSSLIGHT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              MOSSLIGHT_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;MOSSLIGHT_RESOURCES=${PROJECT_SOURCE_DIR}/assets/Resources")
+  set(data_dir ${PROJECT_BINARY_DIR}/test-data/${name})
+  file(MAKE_DIRECTORY ${data_dir})
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;MOSSLIGHT_DATA_DIR=${data_dir};MOSSLIGHT_RESOURCES=${PROJECT_SOURCE_DIR}/assets/Resources")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # mosslight_bench(<name> SOURCES files... DEPS targets...)

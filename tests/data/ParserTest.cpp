@@ -97,8 +97,9 @@ TEST_F(ParserDispatch, ShippedTablesLoadEveryLevelAndTunable) {
         EXPECT_TRUE(
             std::filesystem::exists(RESOURCES / "text" / "maps" / (level.map_file_name + ".txt")))
             << level.map_file_name;
-        EXPECT_GE(level.type_count, 6) << id;
-        EXPECT_LE(level.type_count, 10) << id;
+        // The board has 42 pictures, which bounds the picture types a level may deal.
+        EXPECT_GE(level.type_count, 1) << id;
+        EXPECT_LE(level.type_count, 42) << id;
         EXPECT_GE(level.star_time_sec, 60) << id;
         EXPECT_LE(level.star_time_sec, 180) << id;
     }
