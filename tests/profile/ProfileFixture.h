@@ -1,0 +1,86 @@
+// The profile's test bench: a fresh persistent folder, a world whose wall clock stands at
+// 04/07/2024 09:05:00 local time, no profile loaded, and the log lines of the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "profile/User.h"
+#include "profile/UserData.h"
+#include "runtime/Application.h"
+#include "runtime/Clock.h"
+#include "runtime/Log.h"
+#include "runtime/Time.h"
+#include "runtime/World.h"
+#include "support/TempDataDir.h"
+
+namespace ProfileTests {
+
+inline const Velmora::Runtime::DateTime START{2024, 7, 4, 9, 5, 0, 0};
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+class ProfileTest : public ::testing::Test {
+protected:
+    ProfileTest() {
+        clock.SetWallClock(START.ToTimePoint());
+        Velmora::Core::User::Unload();
+        _language = Velmora::Runtime::Application::GetSystemLanguage();
+        Velmora::Runtime::Log::SetConsoleEcho(false);
+        _logId = Velmora::Runtime::Log::Subscribe(
+            [this](const std::string& message, const std::string&, Velmora::Runtime::LogType type) {
+                if (type == Velmora::Runtime::LogType::Error) errors.push_back(message);
+            });
+    }
+    ~ProfileTest() override {
+        Velmora::Runtime::Log::Unsubscribe(_logId);
+        Velmora::Runtime::Log::SetConsoleEcho(true);
+        Velmora::Runtime::Application::SetSystemLanguage(_language);
+        Velmora::Core::User::Unload();
+    }
+
+    [[nodiscard]] std::string ProfilePath() const {
+        return data.File(Velmora::Core::UserData::FILE_NAME);
+    }
+    // Empties the persistent folder and forgets the logged errors, for the next case of a table.
+    void ClearFolder() {
+        for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        errors.clear();
+    }
+    // The names in the persistent folder, sorted.
+    [[nodiscard]] std::vector<std::string> FolderNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    Mosslight::Testing::TempDataDir data;
+    Velmora::Runtime::VirtualClock clock;
+    Velmora::Runtime::World world{clock};
+    std::vector<std::string> errors;
+
+private:
+    Velmora::Runtime::SystemLanguage _language;
+    int _logId = 0;
+};
+
+}  // namespace ProfileTests
