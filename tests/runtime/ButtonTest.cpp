@@ -35,7 +35,6 @@ protected:
     }
 
     Canvas* canvas = Canvas::Create("Canvas");
-    std::vector<std::string> events;
 };
 
 TEST_F(ButtonTest, PressAndReleaseOverTheButtonClicks) {

@@ -29,6 +29,12 @@ protected:
         field->onEndEdit.AddListener([this](const std::string& t) { ends.push_back(t); });
     }
 
+    // The world ends the editing when it goes, after these members are gone.
+    ~InputFieldTest() override {
+        field->onValueChanged.RemoveAllListeners();
+        field->onEndEdit.RemoveAllListeners();
+    }
+
     void Type(const std::string& text) {
         Frame([&](Input& input) { input.TextTyped(text); });
     }

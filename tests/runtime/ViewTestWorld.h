@@ -69,6 +69,8 @@ protected:
         input.BeginFrame();
     }
 
+    // What widgets report; declared before the world, which may still report while it goes.
+    std::vector<std::string> events;
     VirtualClock clock{1.0 / 60.0};
     World world{clock};
     TestRenderDevice device;
