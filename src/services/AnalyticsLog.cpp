@@ -84,6 +84,7 @@ void AnalyticsLog::Write(std::string_view service, std::string_view name, Json p
     lines.push_back(event.dump(-1, ' ', false, Json::error_handler_t::replace));
     if (_waiting->flushPosted) return;
     _waiting->flushPosted = true;
+    MainThread::Attach();
     std::weak_ptr<Waiting> waiting = _waiting;
     MainThread::Post([waiting] {
         const std::shared_ptr<Waiting> alive = waiting.lock();

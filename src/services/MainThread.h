@@ -15,8 +15,8 @@ class MainThread {
 public:
     using Task = std::function<void()>;
 
-    // Queues `task` for the main thread. From the main thread this also makes sure the
-    // running world drains the queue on its frames.
+    // Queues `task` for the main thread. From the main thread (once it attached) this also
+    // makes sure the running world drains the queue on its frames.
     static void Post(Task task);
     // Hooks the queue into the frames of the running world (once per world). Called by
     // every service on the main thread before it starts work that may report back.

@@ -62,6 +62,8 @@ protected:
                                            const std::string& stackTrace, Runtime::LogType type) {
                 logged.push_back({message, stackTrace, type});
             });
+        // This thread is the game's main thread, and this world's frames drain its queue.
+        MainThread::Attach();
     }
     ~ServicesTest() override {
         Runtime::Log::Unsubscribe(_logId);

@@ -2,6 +2,8 @@
 // stack trace, and never with the webhook's address in the log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "runtime/Application.h"
@@ -70,10 +72,13 @@ TEST_F(SlackLoggerTest, EachStackTraceIsReportedOncePerRun) {
     EXPECT_TRUE(slack.SendToRemote("first message", "trace B"));
     ASSERT_TRUE(WaitForPosts(2));
 
-    const auto requests = server.Requests();
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(nlohmann::json::parse(requests[0].body)["attachments"][1]["text"], "trace A");
-    EXPECT_EQ(nlohmann::json::parse(requests[1].body)["attachments"][1]["text"], "trace B");
+    // The two posts travel side by side and may arrive in either order.
+    std::vector<std::string> traces;
+    for (const auto& request : server.Requests()) {
+        traces.push_back(nlohmann::json::parse(request.body)["attachments"][1]["text"]);
+    }
+    std::sort(traces.begin(), traces.end());
+    EXPECT_EQ(traces, (std::vector<std::string>{"trace A", "trace B"}));
     EXPECT_EQ(slack.reportHashValue, (std::vector<std::int32_t>{SlackLogger::Hash("trace A"),
                                                                 SlackLogger::Hash("trace B")}));
 }

@@ -1,0 +1,76 @@
+// Work handed to the main thread from other threads runs at the start of the next frame,
+// on the main thread, in the order it was posted.
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "services/MainThread.h"
+#include "services/ServicesFixture.h"
+
+namespace Velmora::Core {
+namespace {
+
+class MainThreadTest : public Testing::ServicesTest {};
+
+TEST_F(MainThreadTest, TasksFromAnotherThreadRunInTheNextFrameOnTheMainThread) {
+    MainThread::Attach();
+    const std::thread::id main = std::this_thread::get_id();
+    std::vector<int> order;
+    std::vector<std::thread::id> ranOn;
+    std::thread worker([&] {
+        EXPECT_FALSE(MainThread::IsMainThread());
+        for (int i = 0; i < 3; ++i) {
+            MainThread::Post([&, i] {
+                order.push_back(i);
+                ranOn.push_back(std::this_thread::get_id());
+            });
+        }
+    });
+    worker.join();
+    EXPECT_TRUE(MainThread::IsMainThread());
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(MainThread::PendingCount(), 3u);
+
+    world.Tick();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(ranOn, (std::vector<std::thread::id>(3, main)));
+    EXPECT_EQ(MainThread::PendingCount(), 0u);
+}
+
+TEST_F(MainThreadTest, TaskPostedWhileDrainingWaitsForTheNextFrame) {
+    int ran = 0;
+    MainThread::Post([&] {
+        ++ran;
+        MainThread::Post([&] { ++ran; });
+    });
+    world.Tick();
+    EXPECT_EQ(ran, 1);
+    world.Tick();
+    EXPECT_EQ(ran, 2);
+}
+
+TEST_F(MainThreadTest, EachNewWorldDrainsTheQueue) {
+    int ran = 0;
+    {
+        Runtime::VirtualClock otherClock{FRAME};
+        Runtime::World other{otherClock};
+        MainThread::Post([&] { ++ran; });
+        other.Tick();
+        EXPECT_EQ(ran, 1);
+    }
+    MainThread::Post([&] { ++ran; });
+    world.Tick();
+    EXPECT_EQ(ran, 2);
+}
+
+TEST_F(MainThreadTest, ClearDropsWhatWasQueued) {
+    int ran = 0;
+    MainThread::Post([&] { ++ran; });
+    MainThread::Clear();
+    world.Tick();
+    EXPECT_EQ(ran, 0);
+}
+
+}  // namespace
+}  // namespace Velmora::Core
