@@ -80,7 +80,23 @@ bool DrawPass::Gather(const World& world, IRenderDevice& device) {
     GatherWorld(world);
     GatherCanvases(world, device);
     _gathered = _work;
+    _gatheredWorld = &world;
+    _gatheredFrame = world.FrameCount();
     return !_drawnValid || !list.SameAs(_lists[_drawn]);
+}
+
+bool DrawPass::Changed(const World& world) {
+    if (!_lastDevice) return true;
+    return Gather(world, *_lastDevice);
+}
+
+void DrawPass::DrawWorld(const World& world, IRenderDevice& device) {
+    if (_lastDevice != &device || _gatheredWorld != &world ||
+        _gatheredFrame != world.FrameCount()) {
+        Gather(world, device);
+    }
+    _lastDevice = &device;
+    Draw(device);
 }
 
 void DrawPass::GatherWorld(const World& world) {

@@ -7,7 +7,12 @@
 //     world.Tick();
 //     if (pass.Render(world, platform.Device(), platform.IsDirty())) platform.MarkDirty();
 //     platform.EndFrame();
+//
+// A frame driver that first asks whether to draw and then draws (Sdl::RunGame's hooks) uses
+// Changed and DrawWorld instead.
 #pragma once
+
+#include <cstdint>
 
 #include "runtime/DrawList.h"
 
@@ -25,6 +30,12 @@ public:
     // Gathers, and draws when the picture changed or when `force` (the window was exposed,
     // resized). True when it drew.
     bool Render(const World& world, IRenderDevice& device, bool force = false);
+
+    // Gathers this frame's picture (measuring with the device drawn on last); true when it
+    // differs from the one drawn last, and always before the first drawing.
+    bool Changed(const World& world);
+    // Draws this frame's picture, gathering it first unless Changed already did this frame.
+    void DrawWorld(const World& world, IRenderDevice& device);
 
     // The picture gathered last (tests read it).
     [[nodiscard]] const DrawList& Gathered() const { return _lists[_gathered]; }
@@ -44,6 +55,9 @@ private:
     int _drawn = 1;     // the list drawn last
     bool _drawnValid = false;
     int _culled = 0;
+    IRenderDevice* _lastDevice = nullptr;
+    std::uint64_t _gatheredFrame = 0;
+    const World* _gatheredWorld = nullptr;
 };
 
 }  // namespace Velmora::Runtime

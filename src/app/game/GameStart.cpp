@@ -1,0 +1,72 @@
+// Starting the game; see GameStart.h.
+#include "app/game/GameStart.h"
+
+#include <ostream>
+
+#include "runtime/Application.h"
+#include "runtime/DrawPass.h"
+#include "runtime/SceneManager.h"
+#include "runtime/sdl/SdlGame.h"
+#include "scenes/Showcase.h"
+
+namespace Mosslight::App {
+
+namespace {
+
+constexpr const char* USAGE =
+    "usage: mosslight [--showcase] [--screenshot FILE [--frames N]] [--fullscreen | --windowed]\n"
+    "  --showcase         open the showcase of the game's views (also the default for now)\n"
+    "  --screenshot FILE  draw offscreen, save frame N (default 1) as a 720x1280 PNG, exit\n"
+    "  --frames N         how many frames to run before the screenshot (1 to 100000)\n";
+
+}  // namespace
+
+bool ParseStartArgs(const std::vector<std::string>& args, StartChoice& choice, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--showcase") {
+            choice.scene = StartChoice::Scene::Showcase;
+        } else if (arg == "--help" || arg == "-h") {
+            choice.help = true;
+        } else if (arg == "--screenshot" || arg == "--frames") {
+            ++i;  // the backend reads these and their values
+        } else if (arg == "--fullscreen" || arg == "--windowed" || arg == "--offscreen") {
+        } else {
+            error = "unknown argument: " + arg;
+            return false;
+        }
+    }
+    return true;
+}
+
+int RunMosslight(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    StartChoice choice;
+    std::string error;
+    Velmora::Runtime::Sdl::PlatformOptions options;
+    if (!ParseStartArgs(args, choice, error) ||
+        !Velmora::Runtime::Sdl::PlatformOptions::ParseArgs(argc, argv, options, error)) {
+        err << "mosslight: " << error << "\n" << USAGE;
+        return 2;
+    }
+    if (choice.help) {
+        out << USAGE;
+        return 0;
+    }
+    Velmora::Runtime::Application::SetProductName("Mosslight");
+
+    Velmora::Runtime::DrawPass pass;
+    Velmora::Runtime::Sdl::GameHooks hooks;
+    hooks.setup = [](Velmora::Runtime::World&) {
+        Scenes::RegisterShowcase();
+        return Velmora::Runtime::SceneManager::LoadScene(Scenes::SHOWCASE);
+    };
+    hooks.changed = [&pass](Velmora::Runtime::World& world) { return pass.Changed(world); };
+    hooks.draw = [&pass](Velmora::Runtime::World& world, Velmora::Runtime::IRenderDevice& device) {
+        pass.DrawWorld(world, device);
+    };
+    return Velmora::Runtime::Sdl::RunGame(options, hooks);
+}
+
+}  // namespace Mosslight::App

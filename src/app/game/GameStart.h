@@ -1,0 +1,24 @@
+// How the game executable starts: which scene it opens (--showcase; with no choice, the
+// showcase until the game's own scenes exist) and the backend's options (--screenshot FILE
+// --frames N to draw N frames offscreen and save the last as a PNG, --fullscreen ...).
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace Mosslight::App {
+
+struct StartChoice {
+    enum class Scene { Showcase };
+    Scene scene = Scene::Showcase;
+    bool help = false;
+};
+
+// Reads the game's own arguments; false with `error` set for one it does not know.
+bool ParseStartArgs(const std::vector<std::string>& args, StartChoice& choice, std::string& error);
+
+// Runs the game; the process exit code.
+int RunMosslight(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace Mosslight::App
