@@ -27,7 +27,7 @@ void LocalPlatformServices::Enqueue(Task task) {
 void LocalPlatformServices::Run() {
     std::unique_lock lock(_mutex);
     for (;;) {
-        _wake.wait(lock, [this] { return _stopping || !_tasks.empty(); });
+        _wake.wait(lock, [this] { return _stopping || (!_held && !_tasks.empty()); });
         // Work already asked for is done before the suite goes: a check in flight still
         // answers, as the real suite's would.
         if (_tasks.empty()) return;
@@ -40,6 +40,19 @@ void LocalPlatformServices::Run() {
         _busy = false;
         if (_tasks.empty()) _idle.notify_all();
     }
+}
+
+void LocalPlatformServices::Hold() {
+    std::lock_guard lock(_mutex);
+    _held = true;
+}
+
+void LocalPlatformServices::Release() {
+    {
+        std::lock_guard lock(_mutex);
+        _held = false;
+    }
+    _wake.notify_all();
 }
 
 void LocalPlatformServices::WaitIdle() {

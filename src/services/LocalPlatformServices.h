@@ -43,7 +43,11 @@ public:
 
     // An incoming push message from `from`, delivered on the suite's thread.
     void DeliverMessage(std::string from);
-    // Blocks until the suite's thread has nothing left to do (tests).
+    // Holds the suite's thread back (its work waits) until Release(): a dependency check
+    // that takes its time, as the real one does.
+    void Hold();
+    void Release();
+    // Blocks until the suite's thread has nothing left to do (tests); not while held.
     void WaitIdle();
 
     [[nodiscard]] std::vector<std::string> CrashLines() const;
@@ -61,6 +65,7 @@ private:
     std::condition_variable _idle;
     std::deque<Task> _tasks;
     bool _busy = false;
+    bool _held = false;
     bool _stopping = false;
     DependencyStatus _status = DependencyStatus::Available;
     std::vector<MessageHandler> _messageHandlers;
