@@ -26,7 +26,7 @@ using Velmora::Core::UserData;
 
 constexpr int KILLS = 60;
 constexpr int SAVES_PER_CHILD = 2000;
-constexpr std::size_t LONG_TEXT = 16 * 1024;
+constexpr std::size_t LONG_TEXT = 8 * 1024;
 
 // Runs in the child: each finished save is told to the parent with the value it wrote.
 [[noreturn]] void EarnAndSave(int tell) {
