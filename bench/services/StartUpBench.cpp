@@ -1,0 +1,91 @@
+// A release start-up, from the application object's creation to IsInitialized: the
+// profile, the outside services (the local stand-ins), the shipped static tables, analytics
+// and advertising, on the virtual clock, for a returning player (the profile on disk). The
+// frame count is reported with the time.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/DataBase.h"
+#include "data/Helper.h"
+#include "profile/User.h"
+#include "runtime/Clock.h"
+#include "runtime/GameObject.h"
+#include "runtime/Log.h"
+#include "runtime/World.h"
+#include "services/App.h"
+#include "services/BuildSetting.h"
+#include "services/MainThread.h"
+#include "services/Services.h"
+
+namespace {
+
+using namespace Velmora;
+
+class BenchFolder {
+public:
+    BenchFolder() {
+        std::string pattern = "/tmp/mosslight-bench-XXXXXX";
+        if (::mkdtemp(pattern.data()) != nullptr) _path = pattern;
+        ::setenv("MOSSLIGHT_DATA_DIR", _path.c_str(), 1);
+    }
+    ~BenchFolder() {
+        ::unsetenv("MOSSLIGHT_DATA_DIR");
+        std::error_code ec;
+        if (!_path.empty()) std::filesystem::remove_all(_path, ec);
+    }
+    [[nodiscard]] bool Ok() const { return !_path.empty(); }
+
+private:
+    std::string _path;
+};
+
+// Everything a start-up builds, forgotten, as at the launch of the process.
+void Forget() {
+    Core::Services::Reset();
+    Core::MainThread::Clear();
+    Statics::Helper::Shutdown();
+    Statics::DataBase::Clear();
+    Core::User::Unload();
+}
+
+// Frames until IsInitialized, or -1.
+int StartUp() {
+    Runtime::VirtualClock clock{1.0 / 60.0};
+    Runtime::World world{clock};
+    Runtime::GameObject::Create("App")->AddComponent<Core::App>();
+    int frames = 0;
+    while (!Core::App::IsInitialized() && frames < 600) {
+        world.Tick();
+        ++frames;
+    }
+    return Core::App::IsInitialized() ? frames : -1;
+}
+
+void BM_ReleaseStartUp(benchmark::State& state) {
+    Runtime::Log::SetConsoleEcho(false);
+    BenchFolder folder;
+    if (!folder.Ok()) state.SkipWithError("no folder");
+    BuildTools::BuildSetting::Reset();
+    if (BuildTools::BuildSetting::IS_DEV())
+        state.SkipWithError("the shipped build is not a release");
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Forget();
+        state.ResumeTiming();
+        frames = StartUp();
+        if (frames < 0) state.SkipWithError("start-up never finished");
+    }
+    state.counters["frames"] = frames;
+    Forget();
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReleaseStartUp)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
