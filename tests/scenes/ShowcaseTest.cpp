@@ -1,0 +1,180 @@
+// The showcase on the test backend: it opens with a filling gauge and popping stars and then
+// stands still; a tap picks a tile into the tray; the sound button plays its effect (or says
+// the clip is missing); the switch mutes the music; typing shows in the status line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "runtime/Animator.h"
+#include "runtime/AudioOutput.h"
+#include "runtime/AudioSource.h"
+#include "runtime/Camera.h"
+#include "runtime/Clock.h"
+#include "runtime/DrawPass.h"
+#include "runtime/Image.h"
+#include "runtime/Input.h"
+#include "runtime/RectTransform.h"
+#include "runtime/Resources.h"
+#include "runtime/SceneManager.h"
+#include "runtime/TestAudioDevice.h"
+#include "runtime/TestRenderDevice.h"
+#include "runtime/Text.h"
+#include "runtime/World.h"
+#include "scenes/Showcase.h"
+#include "scenes/ShowcaseController.h"
+#include "sound/ESound.h"
+
+using namespace Velmora::Runtime;
+using Mosslight::Scenes::ShowcaseController;
+using Mosslight::Scenes::ShowcaseTile;
+
+namespace {
+
+class ShowcaseTest : public ::testing::Test {
+protected:
+    ShowcaseTest() {
+        ClearInput();
+        AudioOutput::SetDevice(&audio);
+    }
+    ~ShowcaseTest() override {
+        AudioOutput::SetDevice(nullptr);
+        ClearInput();
+        Resources::ResetRoots();
+    }
+
+    void Open() {
+        Mosslight::Scenes::RegisterShowcase();
+        ASSERT_TRUE(SceneManager::LoadScene(Mosslight::Scenes::SHOWCASE));
+        controller = world.FindObjectOfType<ShowcaseController>();
+        ASSERT_NE(controller, nullptr);
+        world.Tick();
+    }
+
+    void Frame(const std::function<void(Input&)>& script = {}) {
+        Input::Main().BeginFrame();
+        if (script) script(Input::Main());
+        world.Tick();
+    }
+    void Tap(ScreenPoint at) {
+        Frame([&](Input& input) { input.TouchDown(3, at); });
+        Frame([&](Input& input) { input.TouchUp(3, at); });
+    }
+    ScreenPoint CentreOf(const std::string& name) {
+        for (Scene* scene : world.Scenes()) {
+            for (GameObject* root : scene->GetRootGameObjects()) {
+                for (RectTransform* rect : root->GetComponentsInChildren<RectTransform>()) {
+                    if (rect->GetGameObject()->Name() != name) continue;
+                    const Rect r = rect->ScreenRect();
+                    return {r.x + r.w / 2, r.y + r.h / 2};
+                }
+            }
+        }
+        ADD_FAILURE() << "no widget " << name;
+        return {};
+    }
+    std::string Status() const { return controller->status->GetText(); }
+
+    static void ClearInput() {
+        Input::Main().ReleaseAll();
+        Input::Main().SetTextInputWanted(false);
+        Input::Main().BeginFrame();
+        Input::Main().BeginFrame();
+    }
+
+    TestAudioDevice audio;
+    VirtualClock clock{1.0 / 60.0};
+    World world{clock};
+    TestRenderDevice device;
+    DrawPass pass;
+    ShowcaseController* controller = nullptr;
+};
+
+TEST_F(ShowcaseTest, OpensWithTheGaugeAndStarsThenStandsStill) {
+    Open();
+    EXPECT_LT(controller->gauge->FillAmount(), 0.1f);
+    for (Animator* star : controller->stars) EXPECT_EQ(star->CurrentState(), "Dim");
+    world.Tick(120);
+    EXPECT_FLOAT_EQ(controller->gauge->FillAmount(), ShowcaseController::GAUGE_END);
+    EXPECT_FLOAT_EQ(controller->ring->FillAmount(), ShowcaseController::RING_END);
+    ASSERT_EQ(controller->stars.size(), 3u);
+    EXPECT_EQ(controller->stars[0]->CurrentState(), "Star1");
+    EXPECT_EQ(controller->stars[2]->CurrentState(), "Star3");
+    // Everything has settled: the picture no longer changes from frame to frame.
+    ASSERT_TRUE(pass.Render(world, device));
+    EXPECT_GT(device.SpriteNames().size(), 40u);
+    for (int frame = 0; frame < 10; ++frame) {
+        world.Tick();
+        EXPECT_FALSE(pass.Render(world, device)) << "frame " << frame;
+    }
+}
+
+TEST_F(ShowcaseTest, ATapOnTheBoardPicksTheNearestUncoveredTile) {
+    Open();
+    const ShowcaseTile* corner = nullptr;
+    for (const ShowcaseTile& tile : controller->tiles) {
+        if (tile.x == 0 && tile.y == 3 && tile.z == 0) corner = &tile;
+    }
+    ASSERT_NE(corner, nullptr);
+    const ScreenPoint at =
+        controller->camera->WorldToScreenPoint(corner->object->Transform().Position());
+    Tap({at.x + 5, at.y - 5});
+    EXPECT_EQ(controller->Selected(), corner);
+    EXPECT_EQ(corner->animator->CurrentState(), "Select");
+    EXPECT_EQ(Status(), "Picked tile 0,3,0 into the tray");
+    // The fourth tray slot now shows the tile's picture.
+    ASSERT_GE(controller->slots.size(), 4u);
+    EXPECT_TRUE(controller->slots[3].icon->Enabled());
+    ASSERT_NE(controller->slots[3].icon->GetSprite(), nullptr);
+    EXPECT_EQ(controller->slots[3].icon->GetSprite()->name,
+              "pae_base_" + std::string(corner->picture < 10 ? "00" : "0") +
+                  std::to_string(corner->picture));
+    // Tapped again: a wrong pick shakes it.
+    Tap({at.x, at.y});
+    EXPECT_EQ(corner->animator->CurrentState(), "Wrong");
+    // Covered tiles are never picked: a tap outside the board picks nothing either.
+    Tap({10, 600});
+    EXPECT_EQ(controller->Selected(), corner);
+}
+
+TEST_F(ShowcaseTest, TheSoundButtonPlaysItsEffect) {
+    // A resource root of our own with the button's clip in it.
+    const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                       ("mosslight-showcase-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "sound/sfx");
+    std::ofstream(root / "sound/sfx" / (std::string(ESound::SFX_Button) + ".wav")) << "RIFF";
+    Resources::SetRoots({root, MOSSLIGHT_SOURCE_DIR "/assets/Resources"});
+    Open();
+    Tap(CentreOf("Sound Button"));
+    EXPECT_EQ(audio.Effects(),
+              (std::vector<std::string>{"sound/sfx/" + std::string(ESound::SFX_Button)}));
+    EXPECT_EQ(Status(), "Played " + std::string(ESound::SFX_Button));
+    std::filesystem::remove_all(root);
+}
+
+TEST_F(ShowcaseTest, AMissingClipIsToldNotPlayed) {
+    Resources::SetRoots({MOSSLIGHT_SOURCE_DIR "/assets/Resources"});
+    Open();
+    Tap(CentreOf("Sound Button"));
+    EXPECT_TRUE(audio.Effects().empty());
+    EXPECT_EQ(Status(), "No clip for sound/sfx/" + std::string(ESound::SFX_Button));
+}
+
+TEST_F(ShowcaseTest, TheSwitchMutesTheMusicAndTheFieldTakesText) {
+    Open();
+    Tap(CentreOf("Music Toggle"));
+    EXPECT_TRUE(controller->music->Mute());
+    EXPECT_EQ(Status(), "Music off");
+    Tap(CentreOf("OUTPUT_FN"));
+    Frame([](Input& input) { input.TextTyped("level_007"); });
+    EXPECT_EQ(Status(), "Typing: level_007");
+    Frame([](Input& input) { input.Key(KeyCode::Return, true); });
+    EXPECT_EQ(Status(), "Saved as level_007.txt");
+    // Shake with nothing picked says so in colour.
+    Tap(CentreOf("Shake Button"));
+    EXPECT_EQ(Status(), "<color=#ff8a65>Pick a tile first</color>");
+}
+
+}  // namespace
