@@ -128,8 +128,7 @@ std::string Helper::ResourcePath(std::string_view fileName, int version) {
 
 bool Helper::LoadData(std::string_view fileName, int version, std::string& text) {
     if (!IsTableName(fileName)) {
-        Runtime::Log::Error("static table name refused: \"" +
-                            Util::ExtensionMethod::Short(fileName, 40) + "\"");
+        LogRefusedName(fileName);
         return false;
     }
     const std::string cached = CachePath(fileName, version);
@@ -153,8 +152,7 @@ bool Helper::LoadData(std::string_view fileName, int version, std::string& text)
 
 bool Helper::SaveToLocal(std::string_view fileName, int version, std::string_view text) {
     if (!IsTableName(fileName)) {
-        Runtime::Log::Error("static table name refused: \"" +
-                            Util::ExtensionMethod::Short(fileName, 40) + "\"");
+        LogRefusedName(fileName);
         return false;
     }
     const std::string folder = STATIC_PATH();
@@ -169,6 +167,11 @@ bool Helper::SaveToLocal(std::string_view fileName, int version, std::string_vie
         return false;
     }
     return true;
+}
+
+void Helper::LogRefusedName(std::string_view name) {
+    Runtime::Log::Error("static table name refused: \"" +
+                        Util::ExtensionMethod::UTF8(Util::ExtensionMethod::Short(name, 40)) + "\"");
 }
 
 int Helper::VersionOf(const nlohmann::ordered_json& value) {

@@ -91,6 +91,9 @@ private:
     static bool ParseLocal(IParser& parser, const std::string& table, int version);
     static void ParseTable(IParser& parser, const std::string& table, const std::string& text);
     static int VersionOf(const nlohmann::ordered_json& value);
+    // An error line naming a refused table name, cut short and with control characters
+    // escaped, so a hostile name cannot forge log lines.
+    static void LogRefusedName(std::string_view name);
 
     static Runtime::Routine Co_LoadFromServer(std::shared_ptr<Run> run);
     static bool StartRoutine(const HelperSettings& settings, Runtime::Routine routine);

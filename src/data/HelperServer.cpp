@@ -128,8 +128,7 @@ Runtime::Routine Helper::Co_LoadFromServer(std::shared_ptr<Run> run) {
     for (auto member = versions.begin(); member != versions.end(); ++member) {
         const std::string table = member.key();
         if (!IsTableName(table)) {
-            Runtime::Log::Error("static table name refused: \"" +
-                                Util::ExtensionMethod::Short(table, 40) + "\"");
+            LogRefusedName(table);
             continue;
         }
         const int version = VersionOf(member.value());

@@ -95,8 +95,9 @@ TEST_F(HelperTest, HostileTableNamesNeverReachAFile) {
     WriteFile(std::filesystem::path(data.Path()) / "x_1.txt", "[outside the cache]");
     resources.Write("text/x_1.json", "[outside the statics]");
     resources.Write("text/statics/a/b_1.json", "[a sub-folder]");
-    resources.Shipped("versions",
-                      R"({"../../x":1,"../x":1,"a/b":1,"..":1,"":1,"a b":1,"Lévél":1,"Level":1})");
+    resources.Shipped(
+        "versions",
+        R"({"../../x":1,"../x":1,"a/b":1,"..":1,"":1,"a b":1,"Lévél":1,"a\nb":1,"Level":1})");
     resources.Shipped("Level_1", LEVEL_1);
     Init();
 
@@ -106,6 +107,9 @@ TEST_F(HelperTest, HostileTableNamesNeverReachAFile) {
     EXPECT_EQ(parsed, (std::vector<ParsedTable>{{"Level", LEVEL_1}}));
     EXPECT_TRUE(Logged(LogType::Error, "static table name refused: \"../../x\""));
     EXPECT_TRUE(Logged(LogType::Error, "static table name refused: \"a/b\""));
+    // A name with a line break in it cannot start a line of its own in the log.
+    EXPECT_TRUE(Logged(LogType::Error, "static table name refused: \"a\\u000ab\""));
+    EXPECT_TRUE(Logged(LogType::Error, "static table name refused: \"L\\u00e9v\\u00e9l\""));
     std::filesystem::remove(std::filesystem::path(data.Path()) / ".." / "x_1.txt");
 }
 
