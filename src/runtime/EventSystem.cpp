@@ -70,6 +70,8 @@ void EventSystem::Process(const Input& input) {
         // A copy: a control's event may run game code that feeds the input.
         const std::vector<Touch> touches = input.Touches();
         for (const Touch& touch : touches) {
+            // A control's event may have switched the event system off.
+            if (!IsActiveAndEnabled()) return;
             switch (touch.phase) {
                 case TouchPhase::Began:
                     Down(touch.fingerId, touch.position);
@@ -88,7 +90,7 @@ void EventSystem::Process(const Input& input) {
     }
     const ScreenPoint mouse = input.MousePosition();
     if (input.GetMouseButtonDown(0)) Down(PointerEvent::MOUSE_POINTER, mouse);
-    if (input.GetMouseButtonUp(0)) Up(PointerEvent::MOUSE_POINTER, mouse);
+    if (input.GetMouseButtonUp(0) && IsActiveAndEnabled()) Up(PointerEvent::MOUSE_POINTER, mouse);
 }
 
 void EventSystem::Down(long long pointer, ScreenPoint position) {
