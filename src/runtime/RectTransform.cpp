@@ -2,7 +2,6 @@
 #include "runtime/RectTransform.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "runtime/GameObject.h"
 #include "runtime/Graphics.h"
@@ -130,9 +129,8 @@ void RectTransform::SyncSelf() {
 }
 
 void RectTransform::Sync() {
-    std::vector<RectTransform*> chain{this};
-    for (RectTransform* up = ParentRect(); up; up = up->ParentRect()) chain.push_back(up);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SyncSelf();
+    if (RectTransform* parent = ParentRect()) parent->Sync();
+    SyncSelf();
 }
 
 void RectTransform::Relayout() {
