@@ -1,0 +1,380 @@
+// Loading a level into the board, building its tile views and redrawing board and tray from
+// the engine; see InGameController.h. Input is in InGameControllerInput.cpp, effects and
+// items in InGameControllerItems.cpp.
+#include "board/InGameController.h"
+
+#include <numeric>
+
+#include "board/BoardSpriteNames.h"
+#include "runtime/Log.h"
+#include "runtime/Random.h"
+#include "util/ExtensionMethod.h"
+
+using Velmora::Runtime::Log;
+using Velmora::Runtime::SpriteHandle;
+
+InGameController::InGameController() : INPUT_RANGE_W(0.8f), INPUT_RANGE_H(1.2f) {}
+
+InGameController::InGameController(const InGameController& other)
+    : Cloneable<InGameController, Behaviour>(other),
+      _spriteList(other._spriteList),
+      _blockTemplate(other._blockTemplate),
+      _deck(other._deck),
+      _pivot(other._pivot),
+      _fxFinger(other._fxFinger),
+      _fxGood(other._fxGood),
+      _fxHint(other._fxHint),
+      _fxIce(other._fxIce),
+      _fxKey_1(other._fxKey_1),
+      _fxKey_2(other._fxKey_2),
+      _fxKey_3(other._fxKey_3),
+      _fxRing(other._fxRing),
+      _fxSteel(other._fxSteel),
+      _fxStone(other._fxStone),
+      INPUT_RANGE_W(other.INPUT_RANGE_W),
+      INPUT_RANGE_H(other.INPUT_RANGE_H) {}
+
+InGameController::~InGameController() = default;
+
+void InGameController::OnCloned(const Velmora::Runtime::CloneMap& map) {
+    Behaviour::OnCloned(map);
+    map.Remap(_spriteList);
+    map.Remap(_blockTemplate);
+    map.Remap(_deck);
+    map.Remap(_pivot);
+    for (GameObject** field : {&_fxFinger, &_fxGood, &_fxHint, &_fxIce, &_fxKey_1, &_fxKey_2,
+                               &_fxKey_3, &_fxRing, &_fxSteel, &_fxStone}) {
+        map.Remap(*field);
+    }
+}
+
+std::string InGameController::TileKey(int x, int y, int z) {
+    std::string key = std::to_string(x);
+    key += ',';
+    key += std::to_string(y);
+    key += ',';
+    key += std::to_string(z);
+    return key;
+}
+
+Pae* InGameController::FindBlock(int x, int y, int z) const {
+    const auto found = _blockIdxMap.find(TileKey(x, y, z));
+    if (found == _blockIdxMap.end()) return nullptr;
+    return _blockList[static_cast<std::size_t>(found->second)];
+}
+
+int InGameController::GetCurrentSpriteType(int blockType) const {
+    if (blockType < 1 || static_cast<std::size_t>(blockType) > _currentSpriteType.size()) {
+        // No picture of that number: the name it gives is not in the catalogue.
+        return 0;
+    }
+    return _currentSpriteType[static_cast<std::size_t>(blockType - 1)];
+}
+
+bool InGameController::IsAvailableToUndo() const {
+    return _engine && _engine->IsAvailableToUndo();
+}
+
+SpriteHandle InGameController::Sprite(std::string_view name) const {
+    return _spriteList ? _spriteList->GetSprite(name) : nullptr;
+}
+
+InGameController::Vector3 InGameController::Placement(int x, int y, int z, int positionType) {
+    float dx = 0.0f;
+    float dy = 0.0f;
+    switch (positionType) {
+        case 2:
+            dx = -Pae::W / 2.0f;
+            break;
+        case 3:
+            dy = Pae::H / 2.0f;
+            break;
+        case 4:
+            dx = -Pae::W / 2.0f;
+            dy = Pae::H / 2.0f;
+            break;
+        default:
+            break;
+    }
+    const auto fx = static_cast<float>(x);
+    const auto fy = static_cast<float>(y);
+    const auto fz = static_cast<float>(z);
+    float depth = -fx - 10.0f * fz - 3.0f * fy;
+    if (dy != 0.0f) depth += 0.5f;
+    return {Pae::W * fx - Pae::D * fz + dx, -Pae::H * fy + Pae::D * fz + dy, depth};
+}
+
+// --- Loading -------------------------------------------------------------------------------
+
+bool InGameController::LoadData(std::string_view mapData, int typeCount) {
+    Log::Info(mapData);
+    Clean();
+    _engine = std::make_unique<Engine>();
+    _engine->SetRandom([](int minInclusive, int maxExclusive) {
+        return Velmora::Runtime::Random::Range(minInclusive, maxExclusive);
+    });
+    _playEnd = 0;
+    if (!_engine->Load(mapData, RANK, WIDTH, HEIGHT, typeCount, DECK_COUNT)) {
+        Log::Info("LOAD FAIL");
+        // The tray must not go on showing the tiles of the level that was unloaded.
+        ClearDeckView();
+        return false;
+    }
+    _currentSpriteType.assign(PICTURE_COUNT, 0);
+    std::iota(_currentSpriteType.begin(), _currentSpriteType.end(), 1);
+    Velmora::Util::ExtensionMethod::ShuffleIntArray(_currentSpriteType);
+    InitBlocks();
+    RefreshDeck();
+    PrepareFx();
+    return true;
+}
+
+void InGameController::InitBlocks() {
+    _blockList.clear();
+    _blockIdxMap.clear();
+    const std::vector<Mosslight::MapCell> map = _engine->GetMap();
+    _remaindCount = _engine->GetRemaindBlockCount();
+    Log::Info("_remaindCount " + std::to_string(_remaindCount));
+    if (!_blockTemplate || !_blockTemplate->GetGameObject()) {
+        Log::Error("InGameController: no tile template");
+        return;
+    }
+
+    GameObject* templateObject = _blockTemplate->GetGameObject();
+    GameObject* pivot = _pivot ? &_pivot->GetGameObject() : nullptr;
+    templateObject->SetActive(true);
+    _blockList.reserve(map.size());
+    _blockIdxMap.reserve(map.size());
+    while (_blockList.size() < map.size()) {
+        Pae* clone = Velmora::Runtime::Instantiate(_blockTemplate, pivot);
+        if (!clone) break;
+        _blockList.push_back(clone);
+    }
+    templateObject->SetActive(false);
+
+    for (std::size_t i = 0; i < _blockList.size(); ++i) {
+        const Mosslight::MapCell& cell = map[i];
+        Pae& block = *_blockList[i];
+        GameObject& object = *block.GetGameObject();
+        object.Transform().SetLocalScale(Vector3::One());
+        block.Init(cell.x, cell.y, cell.z, cell.positionType);
+        _blockIdxMap.emplace(TileKey(cell.x, cell.y, cell.z), static_cast<int>(i));
+        object.Transform().SetLocalPosition(Placement(cell.x, cell.y, cell.z, cell.positionType));
+    }
+    RefreshBlocks();
+}
+
+void InGameController::Clean() {
+    // A hint or an effect cut off here would otherwise stay on screen, out of its pool.
+    RevertHint();
+    StopAllCoroutines();
+    for (auto& [fx, ref] : _outFx) {
+        if (GameObject* obj = ref.Get()) ReturnFx(fx, obj);
+    }
+    _outFx.clear();
+    _isShuffling = false;
+    if (_engine) _engine->Dispose();
+    for (Pae* block : _blockList) {
+        if (block) Velmora::Runtime::Destroy(block->GetGameObject());
+    }
+    _blockList.clear();
+    _blockIdxMap.clear();
+    _remaindCount = 0;
+}
+
+// --- Redrawing the board -------------------------------------------------------------------
+
+void InGameController::DrawBlock(Pae& block, BlockType kind) {
+    const int x = block.x();
+    const int y = block.y();
+    const int z = block.z();
+    const auto code = static_cast<int>(kind);
+    if (_engine->IsContaindType(x, y, z)) {
+        const SpriteHandle picture = Sprite(
+            BoardSpriteNames::Get(PAE_BASE_N, GetCurrentSpriteType(_engine->FilterType(x, y, z))));
+        const SpriteHandle choose = Sprite(PAE_EFT_CHOOSE);
+        const SpriteHandle hint = Sprite(INGAME_HINT_FOCUS);
+        const SpriteHandle bad = Sprite(PAE_EFT_BAD);
+        switch (kind) {
+            case BlockType::NORMAL:
+                block.SetSprite(choose, hint, bad, nullptr, nullptr, picture, nullptr, nullptr,
+                                Sprite(PAE_DEFAULT));
+                break;
+            case BlockType::ICE:
+                block.SetSprite(choose, hint, bad, nullptr, Sprite(PAE_ICE), picture, nullptr,
+                                nullptr, Sprite(PAE_DEFAULT));
+                break;
+            case BlockType::HIDDEN:
+                block.SetSprite(choose, hint, bad, nullptr, nullptr, picture, nullptr, nullptr,
+                                Sprite(PAE_QUESTIAN));
+                block.SetIcon(false);
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    switch (kind) {
+        case BlockType::ROCK_1:
+        case BlockType::ROCK_2:
+        case BlockType::ROCK_3:
+            block.SetSprite(Sprite(BoardSpriteNames::Get(PAE_STONE_N, code - 2000 + 1)));
+            break;
+        case BlockType::KEY_1:
+        case BlockType::KEY_2:
+        case BlockType::KEY_3:
+            block.SetSprite(Sprite(PAE_EFT_CHOOSE), Sprite(INGAME_HINT_FOCUS), Sprite(PAE_EFT_BAD),
+                            nullptr, nullptr, nullptr, nullptr, nullptr,
+                            Sprite(BoardSpriteNames::Get(PAE_KEY_N, code / 1000 - 2)));
+            break;
+        case BlockType::KEY_1_LOCK:
+        case BlockType::KEY_2_LOCK:
+        case BlockType::KEY_3_LOCK:
+            block.SetSprite(Sprite(BoardSpriteNames::Get(PAE_KEY_N_LOCK, code / 1000 - 2)));
+            break;
+        case BlockType::MISSION:
+            block.SetSprite(Sprite(PAE_GIFT));
+            break;
+        case BlockType::STEAL:
+            block.SetSprite(Sprite(PAE_STEEL));
+            break;
+        case BlockType::NUM_1:
+        case BlockType::NUM_2:
+        case BlockType::NUM_3:
+        case BlockType::NUM_4:
+        case BlockType::NUM_5:
+        case BlockType::NUM_6:
+        case BlockType::NUM_7:
+        case BlockType::NUM_8:
+        case BlockType::NUM_9:
+            block.SetSprite(Sprite(BoardSpriteNames::Get(PAE_NUMBER_N_LOCK, code / 1000 - 10)));
+            break;
+        case BlockType::NUM_1_ON:
+        case BlockType::NUM_2_ON:
+        case BlockType::NUM_3_ON:
+        case BlockType::NUM_4_ON:
+        case BlockType::NUM_5_ON:
+        case BlockType::NUM_6_ON:
+        case BlockType::NUM_7_ON:
+        case BlockType::NUM_8_ON:
+        case BlockType::NUM_9_ON:
+            block.SetSprite(Sprite(PAE_EFT_CHOOSE), Sprite(INGAME_HINT_FOCUS), Sprite(PAE_EFT_BAD),
+                            nullptr, nullptr, nullptr, nullptr, nullptr,
+                            Sprite(BoardSpriteNames::Get(PAE_NUMBER_N, code / 1000 - 10)));
+            break;
+        case BlockType::BLACK_1:
+        case BlockType::BLACK_2:
+        case BlockType::BLACK_3: {
+            const int n = code / 1000 - 20;
+            block.SetSprite(Sprite(PAE_EFT_CHOOSE), Sprite(INGAME_HINT_FOCUS), Sprite(PAE_EFT_BAD),
+                            Sprite(PAE_SQUID_WARNING), nullptr,
+                            Sprite(BoardSpriteNames::Get(PAE_SQUID_ICON_N, n)),
+                            Sprite(BoardSpriteNames::Get(PAE_SQUID_GAGE, n)),
+                            Sprite(PAE_SQUID_GAGE_BG), Sprite(PAE_SQUID));
+            break;
+        }
+        default:
+            // A kind the board has no look for keeps the look it had.
+            break;
+    }
+}
+
+void InGameController::RefreshBlocks() {
+    if (!_engine) return;
+    for (Pae* block : _blockList) {
+        if (!block) continue;
+        GameObject& object = *block->GetGameObject();
+        const int x = block->x();
+        const int y = block->y();
+        const int z = block->z();
+        const BlockType kind = _engine->GetBlockType(x, y, z);
+        if (kind == BlockType::BLANK) {
+            if (object.ActiveSelf()) object.SetActive(false);
+            continue;
+        }
+        if (!object.ActiveSelf()) object.SetActive(true);
+        DrawBlock(*block, kind);
+        block->SetHint(false);
+        block->SetChoose(false);
+        block->SetDisable(_engine->IsSelectable(x, y, z) && !_engine->IsClickable(x, y, z));
+        block->SetWarning(false);
+        block->SetBad(false);
+    }
+
+    _remaindCount = _engine->GetRemaindBlockCount();
+    if (Param::refreshUI) Param::refreshUI();
+
+    if (_engine->IsAllClear()) {
+        ReportPlayEnd(true);
+        return;
+    }
+    int hx = 0;
+    int hy = 0;
+    int hz = 0;
+    if (!_engine->FindHint(hx, hy, hz)) ReportPlayEnd(false);
+}
+
+void InGameController::ReportPlayEnd(bool cleared) {
+    // One level ends once: both refreshes of a tap that clears the board would otherwise
+    // each report the win. A loss stays reported until an undo lets play go on.
+    if (_playEnd != 0) return;
+    _playEnd = cleared ? 1 : -1;
+    if (Param::onPlayEnd) Param::onPlayEnd(cleared);
+}
+
+// --- Redrawing the tray --------------------------------------------------------------------
+
+void InGameController::RefreshDeck() {
+    if (!_engine) return;
+    for (int idx = 0; idx < DECK_COUNT; ++idx) {
+        if (!_deck) break;
+        const BlockType kind = _engine->GetBlockTypeInDeck(idx);
+        const int t = _engine->GetFilterTypeInDeck(idx);
+        const auto code = static_cast<int>(kind);
+        switch (kind) {
+            case BlockType::BLANK:
+                _deck->SetSprite(idx, nullptr, nullptr);
+                break;
+            case BlockType::NORMAL:
+                _deck->SetSprite(
+                    idx, Sprite(PAE_DEFAULT),
+                    Sprite(BoardSpriteNames::Get(PAE_BASE_N, GetCurrentSpriteType(t))));
+                break;
+            case BlockType::KEY_1:
+            case BlockType::KEY_2:
+            case BlockType::KEY_3:
+                _deck->SetSprite(idx, Sprite(BoardSpriteNames::Get(PAE_KEY_N, code / 1000 - 2)),
+                                 nullptr);
+                break;
+            case BlockType::MISSION:
+                _deck->SetSprite(idx, Sprite(PAE_GIFT), nullptr);
+                break;
+            case BlockType::NUM_1_ON:
+            case BlockType::NUM_2_ON:
+            case BlockType::NUM_3_ON:
+            case BlockType::NUM_4_ON:
+            case BlockType::NUM_5_ON:
+            case BlockType::NUM_6_ON:
+            case BlockType::NUM_7_ON:
+            case BlockType::NUM_8_ON:
+            case BlockType::NUM_9_ON:
+                _deck->SetSprite(idx, Sprite(BoardSpriteNames::Get(PAE_NUMBER_N, code / 1000 - 10)),
+                                 nullptr);
+                break;
+            case BlockType::BLACK_1:
+            case BlockType::BLACK_2:
+            case BlockType::BLACK_3:
+                _deck->SetSprite(idx, Sprite(PAE_SQUID),
+                                 Sprite(BoardSpriteNames::Get(PAE_SQUID_ICON_N, code / 1000 - 20)));
+                break;
+            default:
+                break;
+        }
+    }
+    if (Param::refreshUI) Param::refreshUI();
+}
+
+void InGameController::ClearDeckView() {
+    if (!_deck) return;
+    for (int idx = 0; idx < DECK_COUNT; ++idx) _deck->SetSprite(idx, nullptr, nullptr);
+}
