@@ -75,14 +75,11 @@ void AdManager::Subscribe() {
     IAdMediation& ads = Services::Ads();
     // Notices are handled through a Ref: a manager gone with its world ignores them.
     const Runtime::Ref<AdManager> self(this);
-    auto forward = [self](auto handle) {
-        OnMain([self, handle = std::move(handle)] {
-            if (AdManager* manager = self.Get()) handle(*manager);
+    ads.OnSdkInitialized.AddListener([self] {
+        OnMain([self] {
+            if (AdManager* manager = self.Get()) manager->OnSdkInitialized();
         });
-    };
-
-    ads.OnSdkInitialized.AddListener(
-        [forward] { forward([](AdManager& manager) { manager.OnSdkInitialized(); }); });
+    });
     // The analytics service hears every impression's revenue.
     ads.OnRewardedAdRevenuePaid.AddListener([](std::string, AdInfo info) {
         OnMain([info = std::move(info)] {
