@@ -3,19 +3,27 @@
 
 #include <ostream>
 
+#include "board/InGameController.h"
 #include "runtime/Application.h"
 #include "runtime/DrawPass.h"
+#include "runtime/Files.h"
+#include "runtime/LogRoutes.h"
 #include "runtime/SceneManager.h"
 #include "runtime/sdl/SdlGame.h"
+#include "scenes/BoardPlayScene.h"
 #include "scenes/Showcase.h"
+#include "util/NumberText.h"
 
 namespace Mosslight::App {
 
 namespace {
 
 constexpr const char* USAGE =
-    "usage: mosslight [--showcase] [--screenshot FILE [--frames N]] [--fullscreen | --windowed]\n"
+    "usage: mosslight [--showcase | --board MAP [--types N]] [--screenshot FILE [--frames N]]\n"
+    "                 [--fullscreen | --windowed]\n"
     "  --showcase         open the showcase of the game's views (also the default for now)\n"
+    "  --board MAP        play the map file MAP alone (keys: H hint, S shuffle, U undo)\n"
+    "  --types N          picture types to deal on the board (1 to 42; default: the map's)\n"
     "  --screenshot FILE  draw offscreen, save frame N (default 1) as a 720x1280 PNG, exit\n"
     "  --frames N         how many frames to run before the screenshot (1 to 100000)\n";
 
@@ -26,6 +34,23 @@ bool ParseStartArgs(const std::vector<std::string>& args, StartChoice& choice, s
         const std::string& arg = args[i];
         if (arg == "--showcase") {
             choice.scene = StartChoice::Scene::Showcase;
+        } else if (arg == "--board" || arg == "--types") {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            const std::string& value = args[++i];
+            if (arg == "--board") {
+                choice.scene = StartChoice::Scene::Board;
+                choice.boardMap = value;
+                continue;
+            }
+            const auto types = Velmora::Util::NumberText::ParseInt32(value);
+            if (!types || *types < 1 || *types > InGameController::PICTURE_COUNT) {
+                error = "--types wants a number from 1 to 42, not " + value;
+                return false;
+            }
+            choice.boardTypes = *types;
         } else if (arg == "--help" || arg == "-h") {
             choice.help = true;
         } else if (arg == "--screenshot" || arg == "--frames") {
@@ -55,10 +80,25 @@ int RunMosslight(int argc, const char* const* argv, std::ostream& out, std::ostr
         return 0;
     }
     Velmora::Runtime::Application::SetProductName("Mosslight");
+    std::string boardMap;
+    if (choice.scene == StartChoice::Scene::Board) {
+        const Velmora::Runtime::FileResult read =
+            Velmora::Runtime::Files::ReadAllText(choice.boardMap, boardMap);
+        if (!read) {
+            err << "mosslight: cannot read the map " << choice.boardMap << ": " << read.Error()
+                << "\n";
+            return 2;
+        }
+        Velmora::Runtime::RouteLowerLogsToRuntime(false);
+    }
 
     Velmora::Runtime::DrawPass pass;
     Velmora::Runtime::Sdl::GameHooks hooks;
-    hooks.setup = [](Velmora::Runtime::World&) {
+    hooks.setup = [&choice, &boardMap](Velmora::Runtime::World&) {
+        if (choice.scene == StartChoice::Scene::Board) {
+            Scenes::RegisterBoardPlay(boardMap, choice.boardTypes);
+            return Velmora::Runtime::SceneManager::LoadScene(Scenes::BOARD_PLAY);
+        }
         Scenes::RegisterShowcase();
         return Velmora::Runtime::SceneManager::LoadScene(Scenes::SHOWCASE);
     };

@@ -10,9 +10,13 @@
 namespace Mosslight::App {
 
 struct StartChoice {
-    enum class Scene { Showcase };
+    enum class Scene { Showcase, Board };
     Scene scene = Scene::Showcase;
     bool help = false;
+    // --board MAP [--types N]: the map file to play alone, and its picture types (0: the
+    // count the map ends with).
+    std::string boardMap;
+    int boardTypes = 0;
 };
 
 // Reads the game's own arguments; false with `error` set for one it does not know.
