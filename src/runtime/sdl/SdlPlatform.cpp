@@ -77,7 +77,13 @@ bool SdlPlatform::Init(const PlatformOptions& options) {
     bool ok = false;
     if (!_options.offscreen) {
         ok = InitWindow();
-        if (!ok) Log::Warning("no display: drawing offscreen");
+        // Playing needs a window: an unseen game would only spin offscreen for ever.
+        if (!ok) {
+            Log::Error(
+                "no display to play on: start Mosslight in a desktop session, or draw "
+                "offscreen with --screenshot FILE --frames N");
+            return false;
+        }
     }
     if (!ok) ok = InitOffscreen();
     if (!ok) return false;
@@ -95,6 +101,12 @@ bool SdlPlatform::InitWindow() {
         return false;
     }
     _subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+    // With no display SDL falls back to drivers whose windows nobody sees.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        Log::Warning("video driver '" + driver + "' shows no window");
+        return false;
+    }
     int height = _options.windowHeight;
     if (height <= 0) {
         SDL_Rect usable{0, 0, REFERENCE_WIDTH, REFERENCE_HEIGHT};

@@ -54,8 +54,9 @@ public:
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    // Opens the window (or the offscreen picture when asked, or when no display answers) and
-    // the audio. False, after a log line, only when nothing at all can be drawn.
+    // Opens the window (or the offscreen picture when asked: --offscreen, --screenshot) and
+    // the audio. False, after a log line, when the asked-for surface can't be had: no
+    // display for a window, or no memory for the picture.
     bool Init(const PlatformOptions& options);
 
     // Starts the input's frame and feeds it every pending event. True when the player asked

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "OffscreenFixture.h"
+#include "runtime/Log.h"
 #include "runtime/sdl/SdlEvents.h"
 
 using namespace Velmora::Runtime;
@@ -161,6 +162,27 @@ TEST_F(SdlPlatformTest, ScreenshotRunDrawsItsFramesAndSavesTheLast) {
     EXPECT_TRUE(std::filesystem::exists(Root() / "last.png"));
     EXPECT_TRUE(Near(platform.ReadPixel(240, 60), 255, 0, 0));
     EXPECT_TRUE(Near(platform.ReadPixel(40, 60), 0, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// Tests run on SDL's dummy video driver, which is what a machine with no display gets: a
+// window there is never seen, so a play start refuses it instead of spinning unseen.
+TEST(SdlPlatformWithoutDisplay, APlayStartRefusesAnUnseenWindow) {
+    std::vector<std::string> lines;
+    Log::SetConsoleEcho(false);
+    const int id = Log::Subscribe(
+        [&](const std::string& message, const std::string&, LogType) { lines.push_back(message); });
+    Sdl::SdlPlatform platform;
+    Sdl::PlatformOptions options;
+    options.audio = false;
+    EXPECT_FALSE(platform.Init(options));
+    Log::Unsubscribe(id);
+    Log::SetConsoleEcho(true);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("no display to play on"), std::string::npos) << lines.back();
 }
 
 }  // namespace
