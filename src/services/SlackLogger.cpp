@@ -25,7 +25,9 @@ std::string Format(std::string_view format, std::initializer_list<std::string_vi
     std::string out(format);
     std::size_t index = 0;
     for (std::string_view arg : args) {
-        const std::string mark = "{" + std::to_string(index++) + "}";
+        std::string mark = "{";
+        mark += std::to_string(index++);
+        mark += '}';
         if (const std::size_t at = out.find(mark); at != std::string::npos) {
             out.replace(at, mark.size(), arg);
         }

@@ -179,7 +179,12 @@ TEST_F(AppTest, DevelopmentBuildReportsEachErrorStackOnceToTheWebhook) {
     ::setenv(WebhookSetting::ENV, server.Url(hookPath).c_str(), 1);
 
     App* app = CreateApp();
-    ASSERT_TRUE(world.TickUntil([] { return App::IsInitialized(); }, 600));
+    // The development start waits on the local server's answer: let real time pass between
+    // frames so the server's thread gets the CPU on a busy machine.
+    ASSERT_TRUE(Mosslight::Testing::PumpWebUntil([&] {
+        world.Tick();
+        return App::IsInitialized();
+    }));
     ASSERT_NE(app->Slack(), nullptr);
     ASSERT_TRUE(app->Slack()->IsEnabled());
     Mosslight::Testing::PumpWebUntil([] { return Runtime::WebClient::PendingCount() == 0; });
