@@ -79,6 +79,14 @@ SpriteHandle InGameController::Sprite(std::string_view name) const {
     return _spriteList ? _spriteList->GetSprite(name) : nullptr;
 }
 
+const SpriteHandle& InGameController::Look(std::string_view name) {
+    // Names come from the board's constants and the kept filled names, whose text never
+    // moves, so where the text lies stands for the name within one redraw.
+    auto [entry, added] = _redrawSprites.try_emplace(name.data());
+    if (added) entry->second = Sprite(name);
+    return entry->second;
+}
+
 InGameController::Vector3 InGameController::Placement(int x, int y, int z, int positionType) {
     float dx = 0.0f;
     float dy = 0.0f;
@@ -168,10 +176,11 @@ void InGameController::Clean() {
     // A hint or an effect cut off here would otherwise stay on screen, out of its pool.
     RevertHint();
     StopAllCoroutines();
-    for (auto& [fx, ref] : _outFx) {
+    const auto out = std::move(_outFx);
+    _outFx.clear();
+    for (const auto& [fx, ref] : out) {
         if (GameObject* obj = ref.Get()) ReturnFx(fx, obj);
     }
-    _outFx.clear();
     _isShuffling = false;
     if (_engine) _engine->Dispose();
     for (Pae* block : _blockList) {
@@ -190,23 +199,23 @@ void InGameController::DrawBlock(Pae& block, BlockType kind) {
     const int z = block.z();
     const auto code = static_cast<int>(kind);
     if (_engine->IsContaindType(x, y, z)) {
-        const SpriteHandle picture = Sprite(
+        const SpriteHandle& picture = Look(
             BoardSpriteNames::Get(PAE_BASE_N, GetCurrentSpriteType(_engine->FilterType(x, y, z))));
-        const SpriteHandle choose = Sprite(PAE_EFT_CHOOSE);
-        const SpriteHandle hint = Sprite(INGAME_HINT_FOCUS);
-        const SpriteHandle bad = Sprite(PAE_EFT_BAD);
+        const SpriteHandle& choose = Look(PAE_EFT_CHOOSE);
+        const SpriteHandle& hint = Look(INGAME_HINT_FOCUS);
+        const SpriteHandle& bad = Look(PAE_EFT_BAD);
         switch (kind) {
             case BlockType::NORMAL:
                 block.SetSprite(choose, hint, bad, nullptr, nullptr, picture, nullptr, nullptr,
-                                Sprite(PAE_DEFAULT));
+                                Look(PAE_DEFAULT));
                 break;
             case BlockType::ICE:
-                block.SetSprite(choose, hint, bad, nullptr, Sprite(PAE_ICE), picture, nullptr,
-                                nullptr, Sprite(PAE_DEFAULT));
+                block.SetSprite(choose, hint, bad, nullptr, Look(PAE_ICE), picture, nullptr,
+                                nullptr, Look(PAE_DEFAULT));
                 break;
             case BlockType::HIDDEN:
                 block.SetSprite(choose, hint, bad, nullptr, nullptr, picture, nullptr, nullptr,
-                                Sprite(PAE_QUESTIAN));
+                                Look(PAE_QUESTIAN));
                 block.SetIcon(false);
                 break;
             default:
@@ -218,25 +227,25 @@ void InGameController::DrawBlock(Pae& block, BlockType kind) {
         case BlockType::ROCK_1:
         case BlockType::ROCK_2:
         case BlockType::ROCK_3:
-            block.SetSprite(Sprite(BoardSpriteNames::Get(PAE_STONE_N, code - 2000 + 1)));
+            block.SetSprite(Look(BoardSpriteNames::Get(PAE_STONE_N, code - 2000 + 1)));
             break;
         case BlockType::KEY_1:
         case BlockType::KEY_2:
         case BlockType::KEY_3:
-            block.SetSprite(Sprite(PAE_EFT_CHOOSE), Sprite(INGAME_HINT_FOCUS), Sprite(PAE_EFT_BAD),
+            block.SetSprite(Look(PAE_EFT_CHOOSE), Look(INGAME_HINT_FOCUS), Look(PAE_EFT_BAD),
                             nullptr, nullptr, nullptr, nullptr, nullptr,
-                            Sprite(BoardSpriteNames::Get(PAE_KEY_N, code / 1000 - 2)));
+                            Look(BoardSpriteNames::Get(PAE_KEY_N, code / 1000 - 2)));
             break;
         case BlockType::KEY_1_LOCK:
         case BlockType::KEY_2_LOCK:
         case BlockType::KEY_3_LOCK:
-            block.SetSprite(Sprite(BoardSpriteNames::Get(PAE_KEY_N_LOCK, code / 1000 - 2)));
+            block.SetSprite(Look(BoardSpriteNames::Get(PAE_KEY_N_LOCK, code / 1000 - 2)));
             break;
         case BlockType::MISSION:
-            block.SetSprite(Sprite(PAE_GIFT));
+            block.SetSprite(Look(PAE_GIFT));
             break;
         case BlockType::STEAL:
-            block.SetSprite(Sprite(PAE_STEEL));
+            block.SetSprite(Look(PAE_STEEL));
             break;
         case BlockType::NUM_1:
         case BlockType::NUM_2:
@@ -247,7 +256,7 @@ void InGameController::DrawBlock(Pae& block, BlockType kind) {
         case BlockType::NUM_7:
         case BlockType::NUM_8:
         case BlockType::NUM_9:
-            block.SetSprite(Sprite(BoardSpriteNames::Get(PAE_NUMBER_N_LOCK, code / 1000 - 10)));
+            block.SetSprite(Look(BoardSpriteNames::Get(PAE_NUMBER_N_LOCK, code / 1000 - 10)));
             break;
         case BlockType::NUM_1_ON:
         case BlockType::NUM_2_ON:
@@ -258,19 +267,19 @@ void InGameController::DrawBlock(Pae& block, BlockType kind) {
         case BlockType::NUM_7_ON:
         case BlockType::NUM_8_ON:
         case BlockType::NUM_9_ON:
-            block.SetSprite(Sprite(PAE_EFT_CHOOSE), Sprite(INGAME_HINT_FOCUS), Sprite(PAE_EFT_BAD),
+            block.SetSprite(Look(PAE_EFT_CHOOSE), Look(INGAME_HINT_FOCUS), Look(PAE_EFT_BAD),
                             nullptr, nullptr, nullptr, nullptr, nullptr,
-                            Sprite(BoardSpriteNames::Get(PAE_NUMBER_N, code / 1000 - 10)));
+                            Look(BoardSpriteNames::Get(PAE_NUMBER_N, code / 1000 - 10)));
             break;
         case BlockType::BLACK_1:
         case BlockType::BLACK_2:
         case BlockType::BLACK_3: {
             const int n = code / 1000 - 20;
-            block.SetSprite(Sprite(PAE_EFT_CHOOSE), Sprite(INGAME_HINT_FOCUS), Sprite(PAE_EFT_BAD),
-                            Sprite(PAE_SQUID_WARNING), nullptr,
-                            Sprite(BoardSpriteNames::Get(PAE_SQUID_ICON_N, n)),
-                            Sprite(BoardSpriteNames::Get(PAE_SQUID_GAGE, n)),
-                            Sprite(PAE_SQUID_GAGE_BG), Sprite(PAE_SQUID));
+            block.SetSprite(Look(PAE_EFT_CHOOSE), Look(INGAME_HINT_FOCUS), Look(PAE_EFT_BAD),
+                            Look(PAE_SQUID_WARNING), nullptr,
+                            Look(BoardSpriteNames::Get(PAE_SQUID_ICON_N, n)),
+                            Look(BoardSpriteNames::Get(PAE_SQUID_GAGE, n)), Look(PAE_SQUID_GAGE_BG),
+                            Look(PAE_SQUID));
             break;
         }
         default:
@@ -281,6 +290,7 @@ void InGameController::DrawBlock(Pae& block, BlockType kind) {
 
 void InGameController::RefreshBlocks() {
     if (!_engine) return;
+    _redrawSprites.clear();
     for (Pae* block : _blockList) {
         if (!block) continue;
         GameObject& object = *block->GetGameObject();
@@ -326,6 +336,7 @@ void InGameController::ReportPlayEnd(bool cleared) {
 
 void InGameController::RefreshDeck() {
     if (!_engine) return;
+    _redrawSprites.clear();
     for (int idx = 0; idx < DECK_COUNT; ++idx) {
         if (!_deck) break;
         const BlockType kind = _engine->GetBlockTypeInDeck(idx);
@@ -336,18 +347,17 @@ void InGameController::RefreshDeck() {
                 _deck->SetSprite(idx, nullptr, nullptr);
                 break;
             case BlockType::NORMAL:
-                _deck->SetSprite(
-                    idx, Sprite(PAE_DEFAULT),
-                    Sprite(BoardSpriteNames::Get(PAE_BASE_N, GetCurrentSpriteType(t))));
+                _deck->SetSprite(idx, Look(PAE_DEFAULT),
+                                 Look(BoardSpriteNames::Get(PAE_BASE_N, GetCurrentSpriteType(t))));
                 break;
             case BlockType::KEY_1:
             case BlockType::KEY_2:
             case BlockType::KEY_3:
-                _deck->SetSprite(idx, Sprite(BoardSpriteNames::Get(PAE_KEY_N, code / 1000 - 2)),
+                _deck->SetSprite(idx, Look(BoardSpriteNames::Get(PAE_KEY_N, code / 1000 - 2)),
                                  nullptr);
                 break;
             case BlockType::MISSION:
-                _deck->SetSprite(idx, Sprite(PAE_GIFT), nullptr);
+                _deck->SetSprite(idx, Look(PAE_GIFT), nullptr);
                 break;
             case BlockType::NUM_1_ON:
             case BlockType::NUM_2_ON:
@@ -358,14 +368,14 @@ void InGameController::RefreshDeck() {
             case BlockType::NUM_7_ON:
             case BlockType::NUM_8_ON:
             case BlockType::NUM_9_ON:
-                _deck->SetSprite(idx, Sprite(BoardSpriteNames::Get(PAE_NUMBER_N, code / 1000 - 10)),
+                _deck->SetSprite(idx, Look(BoardSpriteNames::Get(PAE_NUMBER_N, code / 1000 - 10)),
                                  nullptr);
                 break;
             case BlockType::BLACK_1:
             case BlockType::BLACK_2:
             case BlockType::BLACK_3:
-                _deck->SetSprite(idx, Sprite(PAE_SQUID),
-                                 Sprite(BoardSpriteNames::Get(PAE_SQUID_ICON_N, code / 1000 - 20)));
+                _deck->SetSprite(idx, Look(PAE_SQUID),
+                                 Look(BoardSpriteNames::Get(PAE_SQUID_ICON_N, code / 1000 - 20)));
                 break;
             default:
                 break;

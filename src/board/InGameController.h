@@ -178,6 +178,8 @@ private:
     void ReportPlayEnd(bool cleared);
     void ClearDeckView();
     [[nodiscard]] Velmora::Runtime::SpriteHandle Sprite(std::string_view name) const;
+    // The catalogue's sprite for a name, looked up once per redraw.
+    [[nodiscard]] const Velmora::Runtime::SpriteHandle& Look(std::string_view name);
     [[nodiscard]] static Vector3 Placement(int x, int y, int z, int positionType);
 
     // --- Input -----------------------------------------------------------------------------
@@ -208,6 +210,7 @@ private:
     // Effects out of the pool now, so that a level unloaded mid-effect puts them away.
     std::vector<std::pair<FX, Velmora::Runtime::Ref<GameObject>>> _outFx;
     std::vector<int> _currentSpriteType;
+    std::unordered_map<const void*, Velmora::Runtime::SpriteHandle> _redrawSprites;
     std::queue<Vector3> _inputHistory;
     int _remaindCount = 0;
     Velmora::Runtime::Ref<Pae> _hintA;

@@ -15,30 +15,31 @@ Velmora::Runtime::Vector3 Pae::position() const {
     return (_t ? *_t : GetTransform()).Position();
 }
 
-void Pae::Assign(SpriteRenderer* renderer, SpriteHandle sprite) {
+void Pae::Assign(SpriteRenderer* renderer, const SpriteHandle& sprite) {
     if (!renderer) return;
-    const bool shown = sprite != nullptr;
-    renderer->SetSprite(std::move(sprite));
-    renderer->SetEnabled(shown);
+    // Every redraw assigns every layer; the same picture again is left as it is.
+    if (renderer->GetSprite() != sprite) renderer->SetSprite(sprite);
+    renderer->SetEnabled(sprite != nullptr);
 }
 
-void Pae::SetSprite(SpriteHandle choose, SpriteHandle hint, SpriteHandle bad, SpriteHandle warning,
-                    SpriteHandle ice, SpriteHandle type, SpriteHandle squid_gauge,
-                    SpriteHandle gauge_bg, SpriteHandle baseBG) {
-    Assign(_fx_choose, std::move(choose));
-    Assign(_fx_hint, std::move(hint));
-    Assign(_fx_bad, std::move(bad));
-    Assign(_fx_warning, std::move(warning));
-    Assign(_cover, std::move(ice));
-    Assign(_type, std::move(type));
-    Assign(_sp_squid_gauge, std::move(squid_gauge));
-    Assign(_sp_squid_gauge_bg, std::move(gauge_bg));
-    Assign(_base, std::move(baseBG));
+void Pae::SetSprite(const SpriteHandle& choose, const SpriteHandle& hint, const SpriteHandle& bad,
+                    const SpriteHandle& warning, const SpriteHandle& ice, const SpriteHandle& type,
+                    const SpriteHandle& squid_gauge, const SpriteHandle& gauge_bg,
+                    const SpriteHandle& baseBG) {
+    Assign(_fx_choose, choose);
+    Assign(_fx_hint, hint);
+    Assign(_fx_bad, bad);
+    Assign(_fx_warning, warning);
+    Assign(_cover, ice);
+    Assign(_type, type);
+    Assign(_sp_squid_gauge, squid_gauge);
+    Assign(_sp_squid_gauge_bg, gauge_bg);
+    Assign(_base, baseBG);
 }
 
-void Pae::SetSprite(SpriteHandle baseBG) {
-    SetSprite(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-              std::move(baseBG));
+void Pae::SetSprite(const SpriteHandle& baseBG) {
+    static const SpriteHandle none;
+    SetSprite(none, none, none, none, none, none, none, none, baseBG);
 }
 
 void Pae::PlayAni(EAnimation ani) {

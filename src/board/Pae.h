@@ -48,13 +48,14 @@ public:
     [[nodiscard]] Velmora::Runtime::Vector3 position() const;
 
     // Each layer shows its sprite, and is hidden when given none. The shade is left alone.
-    void SetSprite(SpriteHandle choose, SpriteHandle hint, SpriteHandle bad, SpriteHandle warning,
-                   SpriteHandle ice, SpriteHandle type, SpriteHandle squid_gauge,
-                   SpriteHandle gauge_bg, SpriteHandle baseBG);
+    void SetSprite(const SpriteHandle& choose, const SpriteHandle& hint, const SpriteHandle& bad,
+                   const SpriteHandle& warning, const SpriteHandle& ice, const SpriteHandle& type,
+                   const SpriteHandle& squid_gauge, const SpriteHandle& gauge_bg,
+                   const SpriteHandle& baseBG);
     // Only the face.
-    void SetSprite(SpriteHandle baseBG);
-    void SetIceSprite(SpriteHandle sprite) { Assign(_cover, std::move(sprite)); }
-    void SetBaseSprite(SpriteHandle sprite) { Assign(_base, std::move(sprite)); }
+    void SetSprite(const SpriteHandle& baseBG);
+    void SetIceSprite(const SpriteHandle& sprite) { Assign(_cover, sprite); }
+    void SetBaseSprite(const SpriteHandle& sprite) { Assign(_base, sprite); }
 
     // Shown or hidden layers; the sprites stay.
     [[nodiscard]] bool Icon() const { return Shown(_type); }
@@ -78,7 +79,7 @@ protected:
     void OnCloned(const Velmora::Runtime::CloneMap& map) override;
 
 private:
-    static void Assign(SpriteRenderer* renderer, SpriteHandle sprite);
+    static void Assign(SpriteRenderer* renderer, const SpriteHandle& sprite);
     static bool Shown(const SpriteRenderer* renderer) {
         return renderer != nullptr && renderer->Enabled();
     }

@@ -252,7 +252,9 @@ BoardParts BuildBoard(Canvas* trayCanvas) {
     const Vector3 screenCentre{(L::BOARD_CENTRE_X - REFERENCE_WIDTH / 2.0f) / L::PIXELS_PER_UNIT,
                                (REFERENCE_HEIGHT / 2.0f - L::BOARD_CENTRE_Y) / L::PIXELS_PER_UNIT,
                                0.0f};
-    parts.pivot = GameObject::Create("BoardPivot", parts.root);
+    // A root of its own: every tile's world place is worked out through its parents on each
+    // drawn frame, so the tiles sit as few levels down as they can.
+    parts.pivot = GameObject::Create("BoardPivot");
     parts.pivot->Transform().SetLocalPosition(
         {screenCentre.x - centreX, screenCentre.y - centreY, 0.0f});
 

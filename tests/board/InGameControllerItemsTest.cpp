@@ -202,6 +202,28 @@ TEST_F(BoardItemsTest, ALevelLoadedMidShuffleAndMidHintStartsClean) {
     EXPECT_EQ(engine().deckCount(), 1);
 }
 
+TEST_F(BoardItemsTest, EffectsCutOffByANewLevelGoBackToTheirPool) {
+    MapDraft map;
+    map.Put(1, 1, 0, BT::KEY_1).Put(3, 1, 0, BT::KEY_1).Put(5, 1, 0, BT::KEY_1);
+    for (int x : {1, 3, 5}) map.Put(x, 5, 0, BT::KEY_1_LOCK);
+    map.Put(1, 7, 0, 1).Put(3, 7, 0, 1).Put(5, 7, 0, 1);
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(Load(map.Text(), 1));
+        for (int x : {1, 3, 5}) Tap(x, 1, 0);
+        ASSERT_EQ(controller->PooledCount(InGameController::FX::Key_1), 0);
+    }
+    // The three lock effects of each round were still out when the next level came.
+    ASSERT_TRUE(Load(map.Text(), 1));
+    EXPECT_EQ(controller->MadeCount(InGameController::FX::Key_1), 3);
+    EXPECT_EQ(controller->PooledCount(InGameController::FX::Key_1), 3);
+    for (std::size_t i = 0; i < board.pivot->ChildCount(); ++i) {
+        const Velmora::Runtime::GameObject* child = board.pivot->Child(i);
+        if (child->Name().rfind("fx_", 0) == 0) {
+            EXPECT_FALSE(child->ActiveSelf()) << child->Name();
+        }
+    }
+}
+
 TEST_F(BoardItemsTest, ThePoolIsMadeOnceWithTheFirstLevel) {
     const std::array<int, InGameController::FX_COUNT> premade = {3, 2, 2, 5, 2, 2, 2, 2, 5, 5};
     for (int load = 0; load < 2; ++load) {

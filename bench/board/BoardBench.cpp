@@ -1,0 +1,196 @@
+// What the board costs per tap and per frame on the fullest board the game allows: seven
+// layers of ten by ten tiles (699 tiles, nine keys on top and their locks at the bottom).
+// A tap is the frame in which a touch is read: push into the tray, the pick and its
+// effects, the tray's redraw and the board's redraw (two for the third key, whose locks
+// go). A frame is the board's picture gathered and drawn offscreen at 720 x 1280.
+// Goals: a tap under 1 ms; a frame well inside 16.7 ms.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "board/InGameController.h"
+#include "profile/User.h"
+#include "runtime/Camera.h"
+#include "runtime/Clock.h"
+#include "runtime/DrawPass.h"
+#include "runtime/Input.h"
+#include "runtime/Log.h"
+#include "runtime/Random.h"
+#include "runtime/Resources.h"
+#include "runtime/World.h"
+#include "runtime/sdl/SdlPlatform.h"
+#include "scenes/BoardScene.h"
+#include "sound/SoundManager.h"
+
+using namespace Velmora::Runtime;
+
+namespace {
+
+constexpr int PICTURES = 42;
+
+// Every cell of every layer, but the last cell of the bottom layer so that the picture
+// tiles come to a multiple of three; three keys of each colour on the top layer's first row,
+// their locks at the bottom.
+std::string FullBoard() {
+    std::string text;
+    for (int z = 0; z < 7; ++z) {
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 10; ++x) {
+                if (x > 0) text += ',';
+                if (z == 0 && y == 9 && x == 9) {
+                    text += "0";
+                } else if (z == 6 && y == 0 && x < 9) {
+                    text += std::to_string(3000 + 1000 * (x / 3)) + ".1";
+                } else if (z == 0 && y == 0 && x < 9) {
+                    text += std::to_string(3001 + 1000 * (x / 3)) + ".1";
+                } else {
+                    text += "1.1";
+                }
+            }
+            text += '\n';
+        }
+        text += '\n';
+    }
+    return text + std::to_string(PICTURES);
+}
+
+struct Board {
+    VirtualClock clock{1.0 / 60.0};
+    std::unique_ptr<World> world;
+    Mosslight::Scenes::BoardParts parts;
+    std::string map = FullBoard();
+
+    Board() {
+        Log::SetConsoleEcho(false);
+        const std::filesystem::path data =
+            std::filesystem::temp_directory_path() / "mosslight-bench-board";
+        std::filesystem::create_directories(data);
+        setenv("MOSSLIGHT_DATA_DIR", data.c_str(), 1);
+        world = std::make_unique<World>(clock);
+        Random::InitState(11u);
+        Velmora::Core::User::Init();
+        Velmora::Core::SoundManager::Init();
+        InGameController::Param::refreshUI = [] {};
+        InGameController::Param::onPlayEnd = [](bool) {};
+        InGameController::Param::isPlaying = [] { return false; };
+        parts = Mosslight::Scenes::BuildBoard();
+        world->Tick();
+    }
+
+    void Load() {
+        parts.controller->LoadData(map, PICTURES);
+        // Past the level's first frames and the tray's flights.
+        world->Tick(30);
+    }
+
+    ScreenPoint ScreenOf(int x, int y, int z) const {
+        return parts.camera->WorldToScreenPoint(parts.controller->FindBlock(x, y, z)->position());
+    }
+
+    // One frame in which a finger lands on the tile of a cell.
+    void TapFrame(ScreenPoint at) {
+        Input& input = Input::Main();
+        input.BeginFrame();
+        input.TouchDown(1, at);
+        world->Tick();
+        input.BeginFrame();
+        input.TouchUp(1, at);
+    }
+};
+
+Board& TheBoard() {
+    static Board board;
+    return board;
+}
+
+// A tap on a tile the hint names: taken into the tray, off the board, both redraws.
+void BM_TapOnFullBoard(benchmark::State& state) {
+    Board& board = TheBoard();
+    board.Load();
+    int taps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (++taps % 60 == 0) board.Load();
+        int x = 0, y = 0, z = 0;
+        board.parts.controller->GetEngine()->FindHint(x, y, z);
+        const ScreenPoint at = board.ScreenOf(x, y, z);
+        // The next frame's flights and delayed redraws are not the tap's.
+        board.world->Tick(20);
+        state.ResumeTiming();
+        board.TapFrame(at);
+    }
+    state.SetLabel("699 tiles, 7 layers");
+}
+BENCHMARK(BM_TapOnFullBoard)->Unit(benchmark::kMicrosecond);
+
+// The third key of a colour: its locks leave the board, which is redrawn a second time.
+void BM_TapThirdKeyOnFullBoard(benchmark::State& state) {
+    Board& board = TheBoard();
+    int colour = 3;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (colour == 3) {
+            board.Load();
+            colour = 0;
+        }
+        board.TapFrame(board.ScreenOf(colour * 3, 0, 6));
+        board.TapFrame(board.ScreenOf(colour * 3 + 1, 0, 6));
+        board.world->Tick(20);
+        const ScreenPoint at = board.ScreenOf(colour * 3 + 2, 0, 6);
+        ++colour;
+        state.ResumeTiming();
+        board.TapFrame(at);
+    }
+    state.SetLabel("699 tiles, locks removed");
+}
+BENCHMARK(BM_TapThirdKeyOnFullBoard)->Unit(benchmark::kMicrosecond);
+
+// One frame of the full board: gathered from the world and drawn offscreen.
+void BM_FrameOfFullBoard(benchmark::State& state) {
+    Board& board = TheBoard();
+    board.Load();
+    Sdl::SdlPlatform platform;
+    Sdl::PlatformOptions options;
+    options.offscreen = true;
+    options.audio = false;
+    if (!platform.Init(options)) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    DrawPass pass;
+    // The first picture rasterises every sprite once; frames after it only copy.
+    pass.Render(*board.world, platform.Device(), true);
+    for (auto _ : state) {
+        pass.Invalidate();
+        pass.Render(*board.world, platform.Device(), true);
+        // The software renderer draws its queue when a pixel is read.
+        benchmark::DoNotOptimize(platform.ReadPixel(0, 0));
+    }
+    state.SetLabel("699 tiles, 720 x 1280, software renderer");
+}
+BENCHMARK(BM_FrameOfFullBoard)->Unit(benchmark::kMillisecond);
+
+// The same frame when nothing moved: gathered and found unchanged, nothing drawn.
+void BM_StillFrameOfFullBoard(benchmark::State& state) {
+    Board& board = TheBoard();
+    board.Load();
+    Sdl::SdlPlatform platform;
+    Sdl::PlatformOptions options;
+    options.offscreen = true;
+    options.audio = false;
+    if (!platform.Init(options)) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    DrawPass pass;
+    pass.Render(*board.world, platform.Device(), true);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pass.Render(*board.world, platform.Device(), false));
+    }
+}
+BENCHMARK(BM_StillFrameOfFullBoard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
