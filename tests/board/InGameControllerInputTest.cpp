@@ -91,6 +91,22 @@ TEST_F(BoardInputTest, ATouchOnACoveredTileTakesTheNearestFreeTileInReach) {
     EXPECT_EQ(LastPushed(), std::make_tuple(3, 3, 1));
 }
 
+TEST_F(BoardInputTest, APriorityKindComesBeforeANearerTile) {
+    MapDraft map;
+    map.Put(4, 4, 0, 1).Put(5, 4, 0, BT::KEY_1).Put(8, 8, 0, 1).Put(8, 9, 0, 1);
+    ASSERT_TRUE(Load(map.Text(), 1));
+    const Vector3 plain = controller->FindBlock(4, 4, 0)->position();
+    const Vector3 touch{plain.x + 0.3f, plain.y, 0.0f};
+    const ScreenPoint at = ScreenOf(touch);
+    const Vector3 screen{at.x, at.y, 0.0f};
+    const std::vector<Pae*> nearest = controller->GetBlocksFromScreenPosition(screen, BT::BLANK);
+    ASSERT_EQ(nearest.size(), 2u);
+    EXPECT_EQ(nearest[0], controller->FindBlock(4, 4, 0));
+    const std::vector<Pae*> keysFirst = controller->GetBlocksFromScreenPosition(screen, BT::KEY_1);
+    ASSERT_EQ(keysFirst.size(), 2u);
+    EXPECT_EQ(keysFirst[0], controller->FindBlock(5, 4, 0));
+}
+
 TEST_F(BoardInputTest, ATouchOutOfReachOfEveryFreeTileDoesNothing) {
     ASSERT_TRUE(Load(MapFile("level_001"), TypeCount("level_001")));
     // Row 8 of the board is empty in this level and more than a row from every tile.
