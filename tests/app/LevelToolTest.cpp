@@ -115,6 +115,13 @@ TEST_F(LevelToolFiles, ValidateReportsCountsAndResultPerMap) {
     EXPECT_NE(run.out.find("1 of 2 maps pass"), std::string::npos);
 }
 
+TEST_F(LevelToolFiles, ValidateFailsATextWithNoRows) {
+    // Short or garbled lines are no rows: the text loads as an empty board.
+    const ToolRun run = RunTool({"validate", Write("short.txt", "1.1,1.1,zz\n1.1\n3")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("FAIL (no tiles to clear"), std::string::npos) << run.out;
+}
+
 TEST_F(LevelToolFiles, ValidateFailsAJammedMap) {
     // Three pictures under a steel lid that nothing ever removes.
     const std::string text =

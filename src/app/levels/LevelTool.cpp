@@ -175,6 +175,12 @@ int Validate(const Options& options, std::ostream& out, std::ostream& err) {
             continue;
         }
         const int tiles = counter.GetRemaindBlockCount();
+        if (tiles == 0) {
+            // The engine skips lines it can't read as rows, so a text that is no map at all
+            // loads as an empty board: a level that would be won before the first tap.
+            out << path << ": FAIL (no tiles to clear: not a map of 10 cells a row?)\n";
+            continue;
+        }
         Engine engine;
         if (options.seed) engine.Seed(*options.seed);
         const bool ok = engine.Validate(*text, RANK, WIDTH, HEIGHT, options.types);
