@@ -67,6 +67,16 @@ TEST(BoardPlayMap, TheMapsLastLineNamesItsPictureTypes) {
     }
 }
 
+TEST(BoardPlayArgs, APlainStartPlaysTheFirstLevelOnTheBoard) {
+    App::StartChoice choice;
+    std::string error;
+    ASSERT_TRUE(App::ParseStartArgs({}, choice, error));
+    EXPECT_EQ(choice.scene, App::StartChoice::Scene::Board);
+    EXPECT_TRUE(choice.boardMap.empty());
+    ASSERT_TRUE(App::ParseStartArgs({"--showcase"}, choice, error));
+    EXPECT_EQ(choice.scene, App::StartChoice::Scene::Showcase);
+}
+
 TEST(BoardPlayArgs, TheBoardOptionTakesAMapAndPictureTypes) {
     App::StartChoice choice;
     std::string error;

@@ -8,6 +8,7 @@
 #include "runtime/DrawPass.h"
 #include "runtime/Files.h"
 #include "runtime/LogRoutes.h"
+#include "runtime/Resources.h"
 #include "runtime/SceneManager.h"
 #include "runtime/sdl/SdlGame.h"
 #include "scenes/BoardPlayScene.h"
@@ -21,11 +22,15 @@ namespace {
 constexpr const char* USAGE =
     "usage: mosslight [--showcase | --board MAP [--types N]] [--screenshot FILE [--frames N]]\n"
     "                 [--fullscreen | --windowed]\n"
-    "  --showcase         open the showcase of the game's views (also the default for now)\n"
+    "  (no choice)        play the first level (keys: H hint, S shuffle, U undo)\n"
+    "  --showcase         open the showcase of the game's views\n"
     "  --board MAP        play the map file MAP alone (keys: H hint, S shuffle, U undo)\n"
     "  --types N          picture types to deal on the board (1 to 42; default: the map's)\n"
     "  --screenshot FILE  draw offscreen, save frame N (default 1) as a 720x1280 PNG, exit\n"
     "  --frames N         how many frames to run before the screenshot (1 to 100000)\n";
+
+// Until the game's own stage flow exists, a plain start plays the first shipped level.
+constexpr const char* FIRST_LEVEL = "text/maps/level_001";
 
 }  // namespace
 
@@ -81,7 +86,15 @@ int RunMosslight(int argc, const char* const* argv, std::ostream& out, std::ostr
     }
     Velmora::Runtime::Application::SetProductName("Mosslight");
     std::string boardMap;
-    if (choice.scene == StartChoice::Scene::Board) {
+    if (choice.scene == StartChoice::Scene::Board && choice.boardMap.empty()) {
+        const auto first = Velmora::Runtime::Resources::LoadText(FIRST_LEVEL);
+        if (!first) {
+            err << "mosslight: the first level (" << FIRST_LEVEL << ") is missing\n";
+            return 2;
+        }
+        boardMap = *first;
+        Velmora::Runtime::RouteLowerLogsToRuntime(false);
+    } else if (choice.scene == StartChoice::Scene::Board) {
         const Velmora::Runtime::FileResult read =
             Velmora::Runtime::Files::ReadAllText(choice.boardMap, boardMap);
         if (!read) {

@@ -1,5 +1,6 @@
-// How the game executable starts: which scene it opens (--showcase; with no choice, the
-// showcase until the game's own scenes exist) and the backend's options (--screenshot FILE
+// How the game executable starts: which scene it opens (--showcase, --board MAP; with no
+// choice, the first level on the board until the game's own stage flow exists) and the
+// backend's options (--screenshot FILE
 // --frames N to draw N frames offscreen and save the last as a PNG, --fullscreen ...).
 #pragma once
 
@@ -11,10 +12,10 @@ namespace Mosslight::App {
 
 struct StartChoice {
     enum class Scene { Showcase, Board };
-    Scene scene = Scene::Showcase;
+    Scene scene = Scene::Board;
     bool help = false;
-    // --board MAP [--types N]: the map file to play alone, and its picture types (0: the
-    // count the map ends with).
+    // --board MAP [--types N]: the map file to play alone (empty: the first shipped level),
+    // and its picture types (0: the count the map ends with).
     std::string boardMap;
     int boardTypes = 0;
 };
