@@ -162,16 +162,16 @@ void WebClient::Submit(std::shared_ptr<WebRequest> request) {
 
     EnsureCurl();
     if (!state.worker) state.worker = std::make_unique<WebWorker>();
-    WebTransferSpec spec;
-    spec.id = request->_id;
-    spec.method = request->_method;
-    spec.url = request->_url;
-    spec.body = request->_body;
-    spec.headers = request->_headers;
-    spec.connectTimeoutMs = Milliseconds(request->_connectTimeout);
-    spec.timeoutMs = Milliseconds(request->_timeout);
-    spec.maxResponseBytes = request->_maxResponseBytes;
-    state.worker->Submit(std::move(spec));
+    WebTransferOrder order;
+    order.id = request->_id;
+    order.method = request->_method;
+    order.url = request->_url;
+    order.body = request->_body;
+    order.headers = request->_headers;
+    order.connectTimeoutMs = Milliseconds(request->_connectTimeout);
+    order.timeoutMs = Milliseconds(request->_timeout);
+    order.maxResponseBytes = request->_maxResponseBytes;
+    state.worker->Submit(std::move(order));
 }
 
 void WebClient::Cancel(WebRequest& request) {

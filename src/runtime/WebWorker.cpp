@@ -43,7 +43,7 @@ std::string Lower(std::string text) {
 }  // namespace
 
 struct WebWorker::Transfer {
-    WebTransferSpec spec;
+    WebTransferOrder order;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
     std::string received;
@@ -59,7 +59,7 @@ struct WebWorker::Transfer {
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* self = static_cast<Transfer*>(user);
         const size_t bytes = size * count;
-        if (self->received.size() + bytes > self->spec.maxResponseBytes) {
+        if (self->received.size() + bytes > self->order.maxResponseBytes) {
             self->tooLarge = true;
             return 0;  // makes curl stop with a write error
         }
@@ -84,14 +84,14 @@ struct WebWorker::Transfer {
     bool Configure() {
         bool ok = true;
         auto set = [&ok](CURLcode code) { ok = ok && code == CURLE_OK; };
-        set(curl_easy_setopt(easy, CURLOPT_URL, spec.url.c_str()));
+        set(curl_easy_setopt(easy, CURLOPT_URL, order.url.c_str()));
         set(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"));
         set(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
         set(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L));
         set(curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS));
         set(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
-        set(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, spec.connectTimeoutMs));
-        set(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, spec.timeoutMs));
+        set(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, order.connectTimeoutMs));
+        set(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, order.timeoutMs));
         set(curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer));
         set(curl_easy_setopt(easy, CURLOPT_USERAGENT, USER_AGENT));
         set(curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, ""));
@@ -100,18 +100,18 @@ struct WebWorker::Transfer {
         set(curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader));
         set(curl_easy_setopt(easy, CURLOPT_HEADERDATA, this));
         set(curl_easy_setopt(easy, CURLOPT_PRIVATE, this));
-        if (spec.method == "POST") {
+        if (order.method == "POST") {
             set(curl_easy_setopt(easy, CURLOPT_POST, 1L));
-            set(curl_easy_setopt(easy, CURLOPT_POSTFIELDS, spec.body.data()));
+            set(curl_easy_setopt(easy, CURLOPT_POSTFIELDS, order.body.data()));
             set(curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                                 static_cast<curl_off_t>(spec.body.size())));
+                                 static_cast<curl_off_t>(order.body.size())));
         } else {
             set(curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L));
         }
         // No "Expect: 100-continue" round trip for large bodies: the servers we talk to
         // answer at once, and a proxy that ignores it would cost a second per post.
         headerList = curl_slist_append(headerList, "Expect:");
-        for (const auto& [name, value] : spec.headers) {
+        for (const auto& [name, value] : order.headers) {
             // "Name;" is curl's way to send a header with an empty value.
             const std::string line = value.empty() ? name + ";" : name + ": " + value;
             curl_slist* grown = curl_slist_append(headerList, line.c_str());
@@ -124,7 +124,7 @@ struct WebWorker::Transfer {
 
     WebTransferOutcome Outcome(CURLcode code) {
         WebTransferOutcome outcome;
-        outcome.id = spec.id;
+        outcome.id = order.id;
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         outcome.responseCode = status;
@@ -140,7 +140,7 @@ struct WebWorker::Transfer {
             code == CURLE_OPERATION_TIMEDOUT ? WebResult::TimedOut : WebResult::NetworkError;
         if (tooLarge) {
             outcome.error =
-                "Response larger than " + std::to_string(spec.maxResponseBytes) + " bytes";
+                "Response larger than " + std::to_string(order.maxResponseBytes) + " bytes";
         } else if (errorBuffer[0] != '\0') {
             outcome.error = errorBuffer;
         } else {
@@ -166,10 +166,10 @@ void WebWorker::Wake() {
     if (_multi != nullptr) curl_multi_wakeup(Multi(_multi));
 }
 
-void WebWorker::Submit(WebTransferSpec spec) {
+void WebWorker::Submit(WebTransferOrder order) {
     {
         std::lock_guard lock(_mutex);
-        _incoming.push_back(std::move(spec));
+        _incoming.push_back(std::move(order));
     }
     Wake();
 }
@@ -201,7 +201,7 @@ void WebWorker::Run() {
     };
 
     for (;;) {
-        std::deque<WebTransferSpec> incoming;
+        std::deque<WebTransferOrder> incoming;
         std::vector<uint64_t> cancelled;
         {
             std::lock_guard lock(_mutex);
@@ -209,20 +209,20 @@ void WebWorker::Run() {
             incoming.swap(_incoming);
             cancelled.swap(_cancelled);
         }
-        for (WebTransferSpec& spec : incoming) {
+        for (WebTransferOrder& order : incoming) {
             auto transfer = std::make_unique<Transfer>();
-            transfer->spec = std::move(spec);
+            transfer->order = std::move(order);
             transfer->easy = curl_easy_init();
             if (_multi == nullptr || transfer->easy == nullptr || !transfer->Configure() ||
                 curl_multi_add_handle(Multi(_multi), transfer->easy) != CURLM_OK) {
                 WebTransferOutcome failed;
-                failed.id = transfer->spec.id;
+                failed.id = transfer->order.id;
                 failed.result = WebResult::NetworkError;
                 failed.error = "Cannot start the transfer";
                 finish(std::move(failed));
                 continue;
             }
-            const uint64_t id = transfer->spec.id;
+            const uint64_t id = transfer->order.id;
             active.emplace(id, std::move(transfer));
         }
         for (uint64_t id : cancelled) drop(id);
@@ -242,7 +242,7 @@ void WebWorker::Run() {
             if (transfer == nullptr) continue;
             const CURLcode code = message->data.result;
             finish(transfer->Outcome(code));
-            drop(transfer->spec.id);
+            drop(transfer->order.id);
         }
         curl_multi_poll(Multi(_multi), nullptr, 0, IDLE_WAIT_MS, nullptr);
     }

@@ -16,7 +16,7 @@
 
 namespace Velmora::Runtime {
 
-struct WebTransferSpec {
+struct WebTransferOrder {
     uint64_t id = 0;
     std::string method;
     std::string url;
@@ -43,7 +43,7 @@ public:
     WebWorker(const WebWorker&) = delete;
     WebWorker& operator=(const WebWorker&) = delete;
 
-    void Submit(WebTransferSpec spec);
+    void Submit(WebTransferOrder order);
     void Cancel(uint64_t id);
     [[nodiscard]] std::vector<WebTransferOutcome> TakeFinished();
 
@@ -54,7 +54,7 @@ private:
     void Wake();
 
     std::mutex _mutex;
-    std::deque<WebTransferSpec> _incoming;
+    std::deque<WebTransferOrder> _incoming;
     std::vector<uint64_t> _cancelled;
     std::vector<WebTransferOutcome> _finished;
     bool _stopping = false;
