@@ -31,11 +31,13 @@ void LocaleFont::OnDisable() {
 }
 
 void LocaleFont::OnRefresh(const FontAsset& font) {
-    if (Label() == nullptr && !_warned) {
+    _font = font;
+    if (Runtime::Text* label = Label()) {
+        label->SetFont(_font.File());
+    } else if (!_warned) {
         Runtime::Log::Warning("LocaleFont on \"" + Name() + "\" has no label");
         _warned = true;
     }
-    _font = font;
 }
 
 }  // namespace Velmora::Statics

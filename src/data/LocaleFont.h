@@ -1,10 +1,8 @@
 // Marks a label whose font follows the player's language: while active it holds the font of
-// LocaleFontAssets::currentFont() and takes each new one a refresh hands out.
-//
-// The runtime's labels draw with one chain of faces for every label (Noto Sans, then Nanum
-// Gothic for Korean and what Noto lacks, then the symbol faces), chosen per character, so each
-// language the game ships already shows in a face that has its letters. Text has no font
-// setting of its own yet: the font chosen here is kept (Font()) for the day it has.
+// LocaleFontAssets::currentFont(), takes each new one a refresh hands out, and puts its file
+// on the label (Text::SetFont). The label writes with that face first; characters it lacks,
+// or every character when no file of the font is on this machine, come from the renderer's
+// own chain (Noto Sans, then Nanum Gothic, then the symbol faces).
 #pragma once
 
 #include "data/LocaleFontAssets.h"
@@ -19,7 +17,7 @@ public:
     // A copy listens for itself once active, and finds its own label.
     LocaleFont(const LocaleFont& other);
 
-    // The font the label was last given.
+    // The font the label was last given; its label writes with Font().File().
     [[nodiscard]] const FontAsset& Font() const { return _font; }
     // The label on this object, found on first use; null when there is none.
     [[nodiscard]] Runtime::Text* Label();

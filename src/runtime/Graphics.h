@@ -37,6 +37,9 @@ enum class FontWeight { Regular, Bold };
 
 struct TextStyle {
     float size = 28.0f;  // line height basis, screen units
+    // The font file the label writes with first; characters it lacks, and every character
+    // when it is empty or cannot be opened, come from the device's own faces.
+    std::string font;
     FontWeight weight = FontWeight::Regular;
     Color color = Color::White();
     TextAlign align = TextAlign::Left;

@@ -37,6 +37,12 @@ void Text::SetFontSize(float size) {
     _measured.reset();
 }
 
+void Text::SetFont(std::string file) {
+    if (file == _style.font) return;
+    _style.font = std::move(file);
+    _measured.reset();
+}
+
 void Text::SetBold(bool bold) {
     _style.weight = bold ? FontWeight::Bold : FontWeight::Regular;
     _measured.reset();

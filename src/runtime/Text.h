@@ -25,6 +25,10 @@ public:
 
     [[nodiscard]] float FontSize() const { return _style.size; }
     void SetFontSize(float size);
+    // The font file the label writes with first (its language's face); empty for the
+    // device's own faces.
+    [[nodiscard]] const std::string& Font() const { return _style.font; }
+    void SetFont(std::string file);
     [[nodiscard]] bool Bold() const { return _style.weight == FontWeight::Bold; }
     void SetBold(bool bold);
     [[nodiscard]] TextAlign Alignment() const { return _style.align; }

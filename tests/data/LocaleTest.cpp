@@ -201,6 +201,26 @@ TEST_F(LocaleTest, MarkedLabelsTakeTheFontOfTheLanguageAndFollowARefresh) {
     EXPECT_EQ(hiddenFont->Font().name, "ko");  // and catch up when shown
 }
 
+TEST_F(LocaleTest, ALanguageSwitchPutsItsFontFileOnTheLabel) {
+    Device(SystemLanguage::English);
+    LocaleFontAssets* assets = AddFontAssets(world.CreateObject("Fonts"));
+    const std::string nanum = FontAsset::Korean().File();
+    ASSERT_FALSE(nanum.empty());
+    assets->m_Ko = FontAsset{"ko", {"/no/such/font.ttf", nanum}};  // the first file that exists
+    Velmora::Runtime::Text* title = Label(world.CreateObject("Screen"), "Title");
+    title->GetGameObject()->AddComponent<LocaleFont>();
+    EXPECT_EQ(title->Font(), "");  // a font without files: the renderer's own faces
+
+    Device(SystemLanguage::Korean);
+    LocaleFontAssets::InvokeRefresh();
+    EXPECT_EQ(title->Font(), nanum);
+    EXPECT_EQ(title->Style().font, nanum);
+
+    Device(SystemLanguage::English);
+    LocaleFontAssets::InvokeRefresh();
+    EXPECT_EQ(title->Font(), "");
+}
+
 SpriteHandle Picture(const char* name) {
     auto sprite = std::make_shared<Velmora::Runtime::Sprite>();
     sprite->name = name;

@@ -91,6 +91,7 @@ TEST_F(WidgetDrawTest, LabelsHandTheirTextAndStyleToTheDevice) {
     count->SetColor(Color::Rgba8(255, 255, 0));
     Text* plain = Text::Create("plain", canvas->GetGameObject(), "<b>as typed</b>");
     plain->SetRich(false);
+    count->SetFont("/usr/share/fonts/truetype/nanum/NanumGothic.ttf");
     ASSERT_TRUE(Draw());
     ASSERT_EQ(device.Texts(),
               (std::vector<std::string>{"<color=red>3</color> left", "<b>as typed</b>"}));
@@ -105,6 +106,8 @@ TEST_F(WidgetDrawTest, LabelsHandTheirTextAndStyleToTheDevice) {
     EXPECT_FALSE(second->style.rich);
     EXPECT_FLOAT_EQ(first->style.size, 40.0f);
     EXPECT_EQ(first->style.weight, FontWeight::Bold);
+    EXPECT_EQ(first->style.font, "/usr/share/fonts/truetype/nanum/NanumGothic.ttf");
+    EXPECT_EQ(second->style.font, "");  // no font of its own: the device's faces
     EXPECT_EQ(first->style.align, TextAlign::Center);
     EXPECT_EQ(first->style.color, Color::Rgba8(255, 255, 0));
     EXPECT_EQ(first->rect, (Rect{210, 20, 300, 60}));

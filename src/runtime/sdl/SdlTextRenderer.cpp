@@ -125,13 +125,40 @@ TTF_Font* TextRenderer::Font(int face, int pixelSize, int outline) {
     const std::string key =
         std::to_string(face) + "/" + std::to_string(pixelSize) + "/" + std::to_string(outline);
     if (FontPtr* found = _fonts.Find(key)) return found->get();
-    FontPtr font(TTF_OpenFont(_faces[static_cast<std::size_t>(face)].file.c_str(), pixelSize));
+    const FaceInfo& info = _faces[static_cast<std::size_t>(face)];
+    FontPtr font(TTF_OpenFont(info.file.c_str(), pixelSize));
     if (!font) return nullptr;
+    if (info.emboldened) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
     if (outline > 0) TTF_SetFontOutline(font.get(), outline);
     return _fonts.Insert(key, std::move(font)).get();
 }
 
-int TextRenderer::FaceFor(char32_t codepoint, bool bold) const {
+int TextRenderer::ChosenFace(const std::string& file, bool bold) {
+    if (file.empty() || !_ttfReady) return -1;
+    auto found = _chosen.find(file);
+    if (found == _chosen.end()) {
+        ChosenFont chosen;
+        FontPtr probe(TTF_OpenFont(file.c_str(), 16));
+        if (probe) {
+            chosen.regular = static_cast<int>(_faces.size());
+            _faces.push_back(FaceInfo{file, true, std::move(probe), false});
+            chosen.bold = static_cast<int>(_faces.size());
+            _faces.push_back(FaceInfo{file, true, FontPtr(TTF_OpenFont(file.c_str(), 16)), true});
+            if (!_faces.back().probe) chosen.bold = chosen.regular;
+        } else {
+            Log::Warning("font \"" + file + "\" cannot be opened (" + TTF_GetError() +
+                         "): its labels use the default fonts");
+        }
+        found = _chosen.emplace(file, chosen).first;
+    }
+    return bold ? found->second.bold : found->second.regular;
+}
+
+int TextRenderer::FaceFor(char32_t codepoint, bool bold, int chosen) const {
+    if (chosen >= 0 &&
+        TTF_GlyphIsProvided32(_faces[static_cast<std::size_t>(chosen)].probe.get(), codepoint)) {
+        return chosen;
+    }
     const int primary = bold ? UI_BOLD : UI_REGULAR;
     if (codepoint < 0x80) return primary;
     const std::array<int, 3> chain{primary, bold ? KOREAN_BOLD : KOREAN_REGULAR,
@@ -161,6 +188,8 @@ const TextRenderer::Layout& TextRenderer::GetLayout(std::string_view text, const
     key += std::to_string(style.wrap ? maxWidth : -1);
     key += '/';
     key += std::to_string(static_cast<int>(std::lround(style.lineSpacing * 1000.0f)));
+    key += '/';
+    key += style.font;
     key += '|';
     key.append(text);
     if (Layout* found = _layouts.Find(key)) return *found;
@@ -177,6 +206,8 @@ TextRenderer::Layout TextRenderer::BuildLayout(std::string_view text, const Text
         runs.push_back(TextRun{std::string(text), std::nullopt, false});
     }
     const bool baseBold = style.weight == FontWeight::Bold;
+    const int chosenRegular = ChosenFace(style.font, false);
+    const int chosenBold = ChosenFace(style.font, true);
 
     // Characters to tokens: words, spaces and line breaks, each character with its face.
     std::vector<Token> tokens;
@@ -198,8 +229,8 @@ TextRenderer::Layout TextRenderer::BuildLayout(std::string_view text, const Text
             if (tokens.empty() || tokens.back().kind != kind || kind == TokenKind::Newline) {
                 tokens.push_back(Token{kind, {}, 0});
             }
-            Glyph glyph{cp == U'\t' ? std::string(" ") : s.substr(at, length), FaceFor(cp, bold),
-                        static_cast<int>(r)};
+            Glyph glyph{cp == U'\t' ? std::string(" ") : s.substr(at, length),
+                        FaceFor(cp, bold, bold ? chosenBold : chosenRegular), static_cast<int>(r)};
             tokens.back().glyphs.push_back(std::move(glyph));
             at += length;
         }
@@ -268,7 +299,9 @@ TextRenderer::Layout TextRenderer::BuildLayout(std::string_view text, const Text
         lineWidth += token.width;
     }
 
-    TTF_Font* primary = Font(baseBold ? UI_BOLD : UI_REGULAR, pixelSize, 0);
+    const int chosenBase = baseBold ? chosenBold : chosenRegular;
+    TTF_Font* primary =
+        Font(chosenBase >= 0 ? chosenBase : (baseBold ? UI_BOLD : UI_REGULAR), pixelSize, 0);
     const int ascent = primary != nullptr ? TTF_FontAscent(primary) : pixelSize;
     const int skip = primary != nullptr ? TTF_FontLineSkip(primary) : pixelSize;
     const int lineHeight = std::max(1, static_cast<int>(std::lround(skip * style.lineSpacing)));

@@ -1,5 +1,8 @@
 // The game's labels through SDL2_ttf: Noto Sans for the interface (DejaVu Sans when it is
-// missing), Nanum Gothic for Korean and whatever Noto lacks, chosen per character. Text is
+// missing), Nanum Gothic for Korean and whatever Noto lacks, chosen per character. A label
+// with a font of its own (TextStyle::font, its language's face) writes with that face first
+// and takes only the characters it lacks from the chain; a font file that cannot be opened is
+// reported once and leaves its labels on the chain. Text is
 // laid out once per (text, size, width) and each coloured run is rendered once, in white, as a
 // texture tinted at draw time: a label that only changes colour or fades costs no rendering.
 #pragma once
@@ -8,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/Graphics.h"
@@ -40,7 +44,8 @@ public:
     void ClearCaches();
 
 private:
-    // Font files by role; the weight picks the first or second of each pair.
+    // Font files by role; the weight picks the first or second of each pair. The labels' own
+    // fonts are added after these, as they are first asked for.
     enum Face {
         UI_REGULAR,
         UI_BOLD,
@@ -54,7 +59,14 @@ private:
     struct FaceInfo {
         std::string file;
         bool available = false;
-        FontPtr probe;  // a small instance for glyph coverage checks
+        FontPtr probe;            // a small instance for glyph coverage checks
+        bool emboldened = false;  // a label's font drawn bold: the one file, made bold
+    };
+
+    // A label's own font: its faces for regular and bold, or -1 when the file cannot be opened.
+    struct ChosenFont {
+        int regular = -1;
+        int bold = -1;
     };
 
     struct Piece {
@@ -84,14 +96,17 @@ private:
                             int maxWidth);
     Layout BuildLayout(std::string_view text, const TextStyle& style, int pixelSize, int maxWidth);
     TTF_Font* Font(int face, int pixelSize, int outline);
-    int FaceFor(char32_t codepoint, bool bold) const;
+    // The face of a label's own font file (-1: none, or the file cannot be opened).
+    int ChosenFace(const std::string& file, bool bold);
+    int FaceFor(char32_t codepoint, bool bold, int chosen) const;
     int TextWidth(int face, int pixelSize, const std::string& text);
     const GlyphRun* Run(int face, int pixelSize, int outline, const std::string& text);
     void Blit(const GlyphRun& run, int x, int y, Color color);
 
     SDL_Renderer* _renderer;
     bool _ttfReady = false;
-    std::array<FaceInfo, FACES> _faces;
+    std::vector<FaceInfo> _faces = std::vector<FaceInfo>(FACES);
+    std::unordered_map<std::string, ChosenFont> _chosen;
     LruCache<std::string, FontPtr> _fonts{64};
     LruCache<std::string, GlyphRun> _runs{GLYPH_RUN_CACHE};
     LruCache<std::string, Layout> _layouts{LAYOUT_CACHE};

@@ -2,6 +2,9 @@
 // and the run cache.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "OffscreenFixture.h"
 
 using namespace Velmora::Runtime;
@@ -85,6 +88,39 @@ TEST_F(SdlTextTest, KoreanTextIsDrawn) {
     style.size = 32;
     device().DrawText("\xEC\x8A\xA4\xED\x85\x8C\xEC\x9D\xB4\xEC\xA7\x80", {0, 0, 400, 60}, style);
     EXPECT_GT(LitArea(0, 0, 400, 60).lit, 100);
+}
+
+TEST_F(SdlTextTest, ALabelsOwnFontWritesFirstAndTheChainFillsWhatItLacks) {
+    const std::string dejavu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    ASSERT_TRUE(std::filesystem::is_regular_file(dejavu));
+    TextStyle style;
+    style.size = 32;
+    const float chain = device().MeasureText("Stage clear", style, 0).width;
+    style.font = dejavu;
+    EXPECT_NE(device().MeasureText("Stage clear", style, 0).width, chain);
+    // The face has no Hangul: the Korean face of the chain draws it.
+    device().DrawText("\xEC\x8A\xA4\xED\x85\x8C\xEC\x9D\xB4\xEC\xA7\x80", {0, 0, 400, 60}, style);
+    EXPECT_GT(LitArea(0, 0, 400, 60).lit, 100);
+    EXPECT_EQ(WarningsContaining(dejavu), 0);
+}
+
+TEST_F(SdlTextTest, AFontFileThatCannotBeOpenedIsReportedOnceAndTheLabelStillDraws) {
+    const std::string files[] = {(Root() / "fonts/missing.ttf").string(),
+                                 Write("fonts/broken.ttf", "not a font").string()};
+    float top = 0.0f;
+    for (const std::string& file : files) {
+        TextStyle style;
+        style.size = 32;
+        style.font = file;
+        for (int i = 0; i < 3; ++i) {
+            style.weight = i == 2 ? FontWeight::Bold : FontWeight::Regular;
+            device().DrawText("Stage " + std::to_string(i), {0, top, 400, 60}, style);
+        }
+        EXPECT_EQ(WarningsContaining(file), 1) << file;
+        EXPECT_GT(LitArea(0, static_cast<int>(top), 400, static_cast<int>(top) + 60).lit, 50)
+            << file;
+        top += 100.0f;
+    }
 }
 
 TEST_F(SdlTextTest, LongTextWrapsToTheWidth) {
