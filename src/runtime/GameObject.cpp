@@ -67,6 +67,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     std::unique_ptr<GameObject> owned = std::move(*found);
     siblings.erase(found);
     _parent = nullptr;
+    _transform.MarkStale();
     return owned;
 }
 
@@ -97,6 +98,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         scene->_roots.push_back(std::move(owned));
     }
     if (scene != _scene) SetSceneRecursive(scene);
+    // Under its new parent the subtree's kept world values no longer hold.
+    _transform.MarkSubtreeStale();
     if (worldPositionStays) {
         _transform.SetPosition(worldPosition);
         const Vector3 parentScale = parent ? parent->_transform.LossyScale() : Vector3::One();

@@ -12,29 +12,53 @@ float Divide(float value, float by) {
 
 }  // namespace
 
-Vector3 Transform::Position() const {
+void Transform::MarkSubtreeStale() {
+    _stale = true;
+    for (std::size_t i = 0; i < _owner.ChildCount(); ++i) {
+        _owner.Child(i)->Transform().MarkStale();
+    }
+}
+
+void Transform::Refresh() const {
+    if (!_stale) return;
     const GameObject* parent = _owner.Parent();
-    return parent ? parent->Transform().TransformPoint(_localPosition) : _localPosition;
+    if (parent) {
+        const Transform& above = parent->Transform();
+        above.Refresh();
+        _worldPosition = above._worldPosition + above._worldScale.Scaled(_localPosition);
+        _worldScale = above._worldScale.Scaled(_localScale);
+    } else {
+        _worldPosition = _localPosition;
+        _worldScale = _localScale;
+    }
+    _stale = false;
+}
+
+Vector3 Transform::Position() const {
+    Refresh();
+    return _worldPosition;
 }
 
 void Transform::SetPosition(Vector3 worldPosition) {
     const GameObject* parent = _owner.Parent();
-    _localPosition =
-        parent ? parent->Transform().InverseTransformPoint(worldPosition) : worldPosition;
+    SetLocalPosition(parent ? parent->Transform().InverseTransformPoint(worldPosition)
+                            : worldPosition);
 }
 
 Vector3 Transform::LossyScale() const {
-    const GameObject* parent = _owner.Parent();
-    return parent ? parent->Transform().LossyScale().Scaled(_localScale) : _localScale;
+    Refresh();
+    return _worldScale;
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    return Position() + LossyScale().Scaled(localPoint);
+    Refresh();
+    return _worldPosition + _worldScale.Scaled(localPoint);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
-    const Vector3 offset = worldPoint - Position();
-    const Vector3 scale = LossyScale();
+    Refresh();
+    const Vector3 offset = worldPoint - _worldPosition;
+    const Vector3 scale = _worldScale;
     return {Divide(offset.x, scale.x), Divide(offset.y, scale.y), Divide(offset.z, scale.z)};
 }
 

@@ -1,6 +1,8 @@
 // Where an object sits: a local position (board units for tiles, depth in z: smaller is
 // nearer the camera), a local scale, and the world values that follow from the parents.
 // Objects turn and skew nothing in this game, so a transform is offset and scale only.
+// The world values are kept between reads (a frame reads every tile's many times) and are
+// marked stale, with the whole subtree below, whenever a local value or the parent changes.
 #pragma once
 
 #include <cstddef>
@@ -18,9 +20,15 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     [[nodiscard]] Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    void SetLocalPosition(Vector3 position) {
+        _localPosition = position;
+        MarkStale();
+    }
     [[nodiscard]] Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale) {
+        _localScale = scale;
+        MarkStale();
+    }
 
     // World values: the parents' offsets and scales applied in turn.
     [[nodiscard]] Vector3 Position() const;
@@ -41,9 +49,22 @@ public:
 private:
     friend class GameObject;
 
+    // Marks this transform and everything below it stale. A stale transform has only stale
+    // ones below it (a read refreshes the parents first), so the walk stops at one already
+    // stale.
+    void MarkStale() {
+        if (!_stale) MarkSubtreeStale();
+    }
+    void MarkSubtreeStale();
+    // Brings the kept world values in line with the parents'.
+    void Refresh() const;
+
     GameObject& _owner;
     Vector3 _localPosition{};
     Vector3 _localScale = Vector3::One();
+    mutable Vector3 _worldPosition{};
+    mutable Vector3 _worldScale = Vector3::One();
+    mutable bool _stale = true;
 };
 
 }  // namespace Velmora::Runtime
