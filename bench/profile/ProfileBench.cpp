@@ -10,6 +10,7 @@
 #include "profile/User.h"
 #include "profile/UserData.h"
 #include "runtime/Log.h"
+#include "support/TempDataDir.h"
 
 namespace {
 
@@ -19,22 +20,11 @@ using Velmora::Core::UserData;
 // A fresh persistent folder for one benchmark, in MOSSLIGHT_DATA_DIR while it lives.
 class BenchFolder {
 public:
-    BenchFolder() {
-        std::string pattern = "/tmp/mosslight-bench-XXXXXX";
-        if (::mkdtemp(pattern.data()) != nullptr) _path = pattern;
-        ::setenv("MOSSLIGHT_DATA_DIR", _path.c_str(), 1);
-        User::Unload();
-    }
-    ~BenchFolder() {
-        User::Unload();
-        ::unsetenv("MOSSLIGHT_DATA_DIR");
-        std::error_code ec;
-        if (!_path.empty()) std::filesystem::remove_all(_path, ec);
-    }
-    [[nodiscard]] bool Ok() const { return !_path.empty(); }
+    BenchFolder() { User::Unload(); }
+    ~BenchFolder() { User::Unload(); }
 
 private:
-    std::string _path;
+    Mosslight::Testing::TempDataDir _folder;
 };
 
 UserData Played() {
@@ -52,7 +42,6 @@ UserData Played() {
 // A change and its save, as after a won stage.
 void BM_UserSave(benchmark::State& state) {
     BenchFolder folder;
-    if (!folder.Ok()) state.SkipWithError("no folder");
     User::Init();
     int coin = 0;
     for (auto _ : state) {
@@ -66,7 +55,7 @@ BENCHMARK(BM_UserSave)->Unit(benchmark::kMicrosecond);
 // Start-up's load of an existing profile.
 void BM_UserInit(benchmark::State& state) {
     BenchFolder folder;
-    if (!folder.Ok() || !UserData::SaveToLocal(Played())) state.SkipWithError("no profile");
+    if (!UserData::SaveToLocal(Played())) state.SkipWithError("no profile");
     for (auto _ : state) {
         User::Init(true);
         benchmark::DoNotOptimize(User::Coin());

@@ -10,30 +10,15 @@
 #include "runtime/SettingsStore.h"
 #include "runtime/WebClient.h"
 #include "runtime/WebRequest.h"
+#include "support/TempDataDir.h"
 
 namespace {
 
 using namespace Velmora::Runtime;
 
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = "/tmp/mosslight-bench-XXXXXX";
-        if (::mkdtemp(pattern.data()) != nullptr) _path = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        if (!_path.empty()) std::filesystem::remove_all(_path, ec);
-    }
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-};
-
 // The profile file is about 400 bytes of Base64; a static-data table a few hundred KB.
 void BM_WriteAllText(benchmark::State& state) {
-    BenchFolder folder;
+    Mosslight::Testing::TempDataDir folder;
     const std::string path = folder.Path() + "/user_data";
     const std::string text(static_cast<size_t>(state.range(0)), 'd');
     for (auto _ : state) {
@@ -44,7 +29,7 @@ void BM_WriteAllText(benchmark::State& state) {
 BENCHMARK(BM_WriteAllText)->Arg(400)->Arg(300 * 1024)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadAllText(benchmark::State& state) {
-    BenchFolder folder;
+    Mosslight::Testing::TempDataDir folder;
     const std::string path = folder.Path() + "/user_data";
     if (!Files::WriteAllText(path, std::string(static_cast<size_t>(state.range(0)), 'd'))) {
         state.SkipWithError("write failed");
@@ -59,7 +44,7 @@ BENCHMARK(BM_ReadAllText)->Arg(400)->Arg(300 * 1024)->Unit(benchmark::kMicroseco
 
 // Each change is written through.
 void BM_SettingsSetInt(benchmark::State& state) {
-    BenchFolder folder;
+    Mosslight::Testing::TempDataDir folder;
     SettingsStore store(folder.Path() + "/settings.json");
     int value = 0;
     for (auto _ : state) {
@@ -69,7 +54,7 @@ void BM_SettingsSetInt(benchmark::State& state) {
 BENCHMARK(BM_SettingsSetInt)->Unit(benchmark::kMicrosecond);
 
 void BM_SettingsGetInt(benchmark::State& state) {
-    BenchFolder folder;
+    Mosslight::Testing::TempDataDir folder;
     SettingsStore store(folder.Path() + "/settings.json");
     store.SetInt("isFirst", 1);
     for (auto _ : state) benchmark::DoNotOptimize(store.GetInt("isFirst"));

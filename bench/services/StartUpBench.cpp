@@ -19,28 +19,11 @@
 #include "services/BuildSetting.h"
 #include "services/MainThread.h"
 #include "services/Services.h"
+#include "support/TempDataDir.h"
 
 namespace {
 
 using namespace Velmora;
-
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = "/tmp/mosslight-bench-XXXXXX";
-        if (::mkdtemp(pattern.data()) != nullptr) _path = pattern;
-        ::setenv("MOSSLIGHT_DATA_DIR", _path.c_str(), 1);
-    }
-    ~BenchFolder() {
-        ::unsetenv("MOSSLIGHT_DATA_DIR");
-        std::error_code ec;
-        if (!_path.empty()) std::filesystem::remove_all(_path, ec);
-    }
-    [[nodiscard]] bool Ok() const { return !_path.empty(); }
-
-private:
-    std::string _path;
-};
 
 // Everything a start-up builds, forgotten, as at the launch of the process.
 void Forget() {
@@ -66,8 +49,7 @@ int StartUp() {
 
 void BM_ReleaseStartUp(benchmark::State& state) {
     Runtime::Log::SetConsoleEcho(false);
-    BenchFolder folder;
-    if (!folder.Ok()) state.SkipWithError("no folder");
+    Mosslight::Testing::TempDataDir folder;
     BuildTools::BuildSetting::Reset();
     if (BuildTools::BuildSetting::IS_DEV())
         state.SkipWithError("the shipped build is not a release");
