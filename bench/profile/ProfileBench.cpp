@@ -9,7 +9,7 @@
 
 #include "profile/User.h"
 #include "profile/UserData.h"
-#include "runtime/Log.h"
+#include "runtime/core/Log.h"
 #include "support/TempDataDir.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "runtime/Files.h"
-#include "runtime/SettingsStore.h"
-#include "runtime/WebClient.h"
-#include "runtime/WebRequest.h"
+#include "runtime/io/Files.h"
+#include "runtime/io/SettingsStore.h"
+#include "runtime/io/WebClient.h"
+#include "runtime/io/WebRequest.h"
 #include "support/TempDataDir.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/Behaviour.h"
-#include "runtime/Clock.h"
-#include "runtime/GameObject.h"
-#include "runtime/Log.h"
-#include "runtime/World.h"
+#include "runtime/core/Behaviour.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/World.h"
 
 namespace {
 

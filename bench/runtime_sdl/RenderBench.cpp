@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Log.h"
-#include "runtime/Resources.h"
+#include "runtime/core/Log.h"
+#include "runtime/resources/Resources.h"
 #include "runtime/sdl/SdlPlatform.h"
 
 using namespace Velmora::Runtime;

@@ -9,18 +9,18 @@
 #include <memory>
 #include <string>
 
-#include "runtime/Camera.h"
-#include "runtime/Canvas.h"
-#include "runtime/Clock.h"
-#include "runtime/DrawPass.h"
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
-#include "runtime/Log.h"
-#include "runtime/RectTransform.h"
-#include "runtime/Resources.h"
-#include "runtime/SpriteRenderer.h"
-#include "runtime/Text.h"
-#include "runtime/World.h"
+#include "runtime/view/Camera.h"
+#include "runtime/widgets/Canvas.h"
+#include "runtime/core/Clock.h"
+#include "runtime/widgets/DrawPass.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/widgets/Image.h"
+#include "runtime/core/Log.h"
+#include "runtime/widgets/RectTransform.h"
+#include "runtime/resources/Resources.h"
+#include "runtime/view/SpriteRenderer.h"
+#include "runtime/widgets/Text.h"
+#include "runtime/core/World.h"
 #include "runtime/sdl/SdlPlatform.h"
 
 using namespace Velmora::Runtime;

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "runtime/Camera.h"
-#include "runtime/Canvas.h"
-#include "runtime/GameObject.h"
-#include "runtime/RectTransform.h"
-#include "runtime/Time.h"
+#include "runtime/view/Camera.h"
+#include "runtime/widgets/Canvas.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/widgets/RectTransform.h"
+#include "runtime/core/Time.h"
 
 using Velmora::Runtime::Vector2;
 using Velmora::Runtime::Vector3;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "board/DeckPae.h"
-#include "runtime/Behaviour.h"
-#include "runtime/GraphicsSprite.h"
-#include "runtime/Routine.h"
-#include "runtime/Vector.h"
+#include "runtime/core/Behaviour.h"
+#include "runtime/render/GraphicsSprite.h"
+#include "runtime/core/Routine.h"
+#include "runtime/core/Vector.h"
 
 class Deck : public Velmora::Runtime::Cloneable<Deck, Velmora::Runtime::Behaviour> {
 public:

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "board/SpriteAnimator.h"
-#include "runtime/Behaviour.h"
-#include "runtime/GraphicsSprite.h"
-#include "runtime/Image.h"
+#include "runtime/core/Behaviour.h"
+#include "runtime/render/GraphicsSprite.h"
+#include "runtime/widgets/Image.h"
 
 class DeckPae : public Velmora::Runtime::Cloneable<DeckPae, Velmora::Runtime::Behaviour> {
 public:

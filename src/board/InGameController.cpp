@@ -6,8 +6,8 @@
 #include <numeric>
 
 #include "board/BoardSpriteNames.h"
-#include "runtime/Log.h"
-#include "runtime/Random.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Random.h"
 #include "util/ExtensionMethod.h"
 
 using Velmora::Runtime::Log;

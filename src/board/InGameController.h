@@ -22,11 +22,11 @@
 #include "board/Pae.h"
 #include "board/SpriteImport.h"
 #include "engine/Engine.h"
-#include "runtime/Behaviour.h"
-#include "runtime/GameObject.h"
-#include "runtime/Routine.h"
-#include "runtime/Transform.h"
-#include "runtime/Vector.h"
+#include "runtime/core/Behaviour.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Routine.h"
+#include "runtime/core/Transform.h"
+#include "runtime/core/Vector.h"
 
 class InGameController
     : public Velmora::Runtime::Cloneable<InGameController, Velmora::Runtime::Behaviour> {

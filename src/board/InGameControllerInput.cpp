@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "board/InGameController.h"
-#include "runtime/Camera.h"
-#include "runtime/Input.h"
-#include "runtime/Physics.h"
+#include "runtime/view/Camera.h"
+#include "runtime/input/Input.h"
+#include "runtime/view/Physics.h"
 #include "sound/ESound.h"
 #include "sound/SoundManager.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "board/InGameController.h"
-#include "runtime/Time.h"
+#include "runtime/core/Time.h"
 #include "sound/ESound.h"
 #include "sound/SoundManager.h"
 

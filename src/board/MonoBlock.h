@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "runtime/Behaviour.h"
-#include "runtime/GraphicsSprite.h"
-#include "runtime/Image.h"
-#include "runtime/Text.h"
+#include "runtime/core/Behaviour.h"
+#include "runtime/render/GraphicsSprite.h"
+#include "runtime/widgets/Image.h"
+#include "runtime/widgets/Text.h"
 
 namespace Mosslight::InGame {
 

@@ -1,7 +1,7 @@
 // The tile view; see Pae.h.
 #include "board/Pae.h"
 
-#include "runtime/GameObject.h"
+#include "runtime/core/GameObject.h"
 
 void Pae::Init(std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t pos) {
     (void)pos;

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
-#include "runtime/Animator.h"
-#include "runtime/Behaviour.h"
-#include "runtime/GraphicsSprite.h"
-#include "runtime/SpriteRenderer.h"
-#include "runtime/Transform.h"
-#include "runtime/Vector.h"
+#include "runtime/view/Animator.h"
+#include "runtime/core/Behaviour.h"
+#include "runtime/render/GraphicsSprite.h"
+#include "runtime/view/SpriteRenderer.h"
+#include "runtime/core/Transform.h"
+#include "runtime/core/Vector.h"
 
 class Pae : public Velmora::Runtime::Cloneable<Pae, Velmora::Runtime::Behaviour> {
 public:

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "runtime/Log.h"
+#include "runtime/core/Log.h"
 #include "util/NumberText.h"
 
 namespace Velmora::Util {

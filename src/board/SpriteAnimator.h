@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "board/SpriteImport.h"
-#include "runtime/Image.h"
-#include "runtime/RectTransform.h"
-#include "runtime/Routine.h"
-#include "runtime/SpriteRenderer.h"
+#include "runtime/widgets/Image.h"
+#include "runtime/widgets/RectTransform.h"
+#include "runtime/core/Routine.h"
+#include "runtime/view/SpriteRenderer.h"
 
 namespace Velmora::Util {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "runtime/Resources.h"
+#include "runtime/resources/Resources.h"
 
 namespace Velmora::Util {
 

@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "runtime/Behaviour.h"
-#include "runtime/GraphicsSprite.h"
+#include "runtime/core/Behaviour.h"
+#include "runtime/render/GraphicsSprite.h"
 
 namespace Velmora::Util {
 

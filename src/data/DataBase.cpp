@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "runtime/Log.h"
+#include "runtime/core/Log.h"
 
 namespace Velmora::Statics {
 

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "data/HelperRun.h"
-#include "runtime/Files.h"
-#include "runtime/Log.h"
-#include "runtime/Resources.h"
+#include "runtime/io/Files.h"
+#include "runtime/core/Log.h"
+#include "runtime/resources/Resources.h"
 #include "util/ExtensionMethod.h"
 #include "util/JsonRecord.h"
 

@@ -23,7 +23,7 @@
 
 #include "data/HelperSettings.h"
 #include "data/IParser.h"
-#include "runtime/Routine.h"
+#include "runtime/core/Routine.h"
 
 namespace Velmora::Statics {
 

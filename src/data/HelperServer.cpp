@@ -7,13 +7,13 @@
 
 #include "data/Helper.h"
 #include "data/HelperRun.h"
-#include "runtime/Behaviour.h"
-#include "runtime/Files.h"
-#include "runtime/GameObject.h"
-#include "runtime/Log.h"
-#include "runtime/WebClient.h"
-#include "runtime/WebRequest.h"
-#include "runtime/World.h"
+#include "runtime/core/Behaviour.h"
+#include "runtime/io/Files.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
+#include "runtime/io/WebClient.h"
+#include "runtime/io/WebRequest.h"
+#include "runtime/core/World.h"
 #include "util/ExtensionMethod.h"
 
 namespace Velmora::Statics {

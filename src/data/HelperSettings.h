@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "runtime/Routine.h"
+#include "runtime/core/Routine.h"
 
 namespace Velmora::Statics {
 

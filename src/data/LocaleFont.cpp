@@ -1,8 +1,8 @@
 // A label's font by language.
 #include "data/LocaleFont.h"
 
-#include "runtime/GameObject.h"
-#include "runtime/Log.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
 
 namespace Velmora::Statics {
 

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "data/LocaleFontAssets.h"
-#include "runtime/Behaviour.h"
-#include "runtime/Text.h"
+#include "runtime/core/Behaviour.h"
+#include "runtime/widgets/Text.h"
 
 namespace Velmora::Statics {
 

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "profile/User.h"
-#include "runtime/World.h"
+#include "runtime/core/World.h"
 
 namespace Velmora::Statics {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Behaviour.h"
-#include "runtime/Signal.h"
+#include "runtime/core/Behaviour.h"
+#include "runtime/core/Signal.h"
 
 namespace Velmora::Statics {
 

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "runtime/Behaviour.h"
-#include "runtime/GraphicsSprite.h"
-#include "runtime/Image.h"
+#include "runtime/core/Behaviour.h"
+#include "runtime/render/GraphicsSprite.h"
+#include "runtime/widgets/Image.h"
 
 namespace Velmora::Statics {
 

@@ -6,7 +6,7 @@
 #include "data/DataBase.h"
 #include "data/Level.h"
 #include "data/RemoteConfig.h"
-#include "runtime/Log.h"
+#include "runtime/core/Log.h"
 
 namespace Velmora::Statics {
 

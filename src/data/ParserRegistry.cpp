@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "data/Parser.h"
-#include "runtime/Log.h"
+#include "runtime/core/Log.h"
 
 namespace Velmora::Statics {
 

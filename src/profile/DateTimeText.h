@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/Time.h"
+#include "runtime/core/Time.h"
 
 namespace Velmora::Core::DateTimeText {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "profile/DateTimeText.h"
-#include "runtime/Application.h"
-#include "runtime/Log.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Log.h"
 
 namespace Velmora::Core {
 

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "profile/UserData.h"
-#include "runtime/Time.h"
+#include "runtime/core/Time.h"
 
 namespace Velmora::Core {
 

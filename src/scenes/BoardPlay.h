@@ -6,9 +6,9 @@
 #include <string>
 
 #include "board/InGameController.h"
-#include "runtime/Behaviour.h"
-#include "runtime/GameObject.h"
-#include "runtime/Text.h"
+#include "runtime/core/Behaviour.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/widgets/Text.h"
 
 namespace Mosslight::Scenes {
 

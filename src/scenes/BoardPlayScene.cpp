@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "profile/User.h"
-#include "runtime/Canvas.h"
-#include "runtime/Image.h"
-#include "runtime/RectTransform.h"
-#include "runtime/SceneManager.h"
-#include "runtime/Text.h"
+#include "runtime/widgets/Canvas.h"
+#include "runtime/widgets/Image.h"
+#include "runtime/widgets/RectTransform.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/widgets/Text.h"
 #include "scenes/BoardPlay.h"
 #include "scenes/BoardScene.h"
 #include "sound/SoundManager.h"

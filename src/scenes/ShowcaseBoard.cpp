@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "runtime/Animator.h"
-#include "runtime/BoxCollider.h"
-#include "runtime/Camera.h"
-#include "runtime/GameObject.h"
-#include "runtime/SpriteRenderer.h"
+#include "runtime/view/Animator.h"
+#include "runtime/view/BoxCollider.h"
+#include "runtime/view/Camera.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/view/SpriteRenderer.h"
 #include "scenes/ShowcaseClips.h"
 
 namespace Mosslight::Scenes {

@@ -3,7 +3,7 @@
 // pop of a result star ("Star1" ... "Star3").
 #pragma once
 
-#include "runtime/AnimationClip.h"
+#include "runtime/view/AnimationClip.h"
 
 namespace Mosslight::Scenes {
 

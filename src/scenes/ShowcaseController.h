@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/AudioClip.h"
-#include "runtime/Behaviour.h"
-#include "runtime/Input.h"
+#include "runtime/audio/AudioClip.h"
+#include "runtime/core/Behaviour.h"
+#include "runtime/input/Input.h"
 
 namespace Velmora::Runtime {
 class Animator;

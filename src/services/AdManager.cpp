@@ -5,9 +5,9 @@
 #include <cmath>
 #include <utility>
 
-#include "runtime/GameObject.h"
-#include "runtime/Log.h"
-#include "runtime/Settings.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
+#include "runtime/io/Settings.h"
 #include "services/BuildSetting.h"
 #include "services/MainThread.h"
 #include "services/Services.h"

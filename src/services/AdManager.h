@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/Behaviour.h"
+#include "runtime/core/Behaviour.h"
 #include "services/IAdMediation.h"
 #include "services/IProgressionAnalytics.h"
 #include "services/LocalAdMediation.h"

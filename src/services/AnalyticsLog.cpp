@@ -6,9 +6,9 @@
 #include <ctime>
 #include <sstream>
 
-#include "runtime/Files.h"
-#include "runtime/Log.h"
-#include "runtime/Time.h"
+#include "runtime/io/Files.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Time.h"
 #include "services/MainThread.h"
 
 namespace Velmora::Core {

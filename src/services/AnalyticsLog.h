@@ -19,7 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/FileResult.h"
+#include "runtime/io/FileResult.h"
 
 namespace Velmora::Core {
 

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "runtime/Behaviour.h"
-#include "runtime/Log.h"
+#include "runtime/core/Behaviour.h"
+#include "runtime/core/Log.h"
 #include "services/SlackLogger.h"
 
 namespace Velmora::Core {

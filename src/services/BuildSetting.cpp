@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "runtime/JsonUtility.h"
-#include "runtime/Log.h"
-#include "runtime/Resources.h"
+#include "runtime/io/JsonUtility.h"
+#include "runtime/core/Log.h"
+#include "runtime/resources/Resources.h"
 
 namespace Velmora::BuildTools {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/Signal.h"
+#include "runtime/core/Signal.h"
 
 namespace Velmora::Core {
 

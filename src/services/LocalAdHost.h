@@ -2,7 +2,7 @@
 // while), kept across scene loads.
 #pragma once
 
-#include "runtime/Behaviour.h"
+#include "runtime/core/Behaviour.h"
 
 namespace Velmora::Core {
 

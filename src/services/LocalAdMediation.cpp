@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "runtime/GameObject.h"
-#include "runtime/Log.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
 #include "services/LocalAdHost.h"
 #include "services/LocalAdOverlay.h"
 #include "services/MainThread.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/Object.h"
+#include "runtime/core/Object.h"
 #include "services/IAdMediation.h"
 
 namespace Velmora::Core {

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <utility>
 
-#include "runtime/Button.h"
-#include "runtime/Canvas.h"
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
-#include "runtime/RectTransform.h"
-#include "runtime/Text.h"
-#include "runtime/Time.h"
+#include "runtime/widgets/Button.h"
+#include "runtime/widgets/Canvas.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/widgets/Image.h"
+#include "runtime/widgets/RectTransform.h"
+#include "runtime/widgets/Text.h"
+#include "runtime/core/Time.h"
 
 namespace Velmora::Core {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "runtime/Behaviour.h"
+#include "runtime/core/Behaviour.h"
 
 namespace Velmora::Runtime {
 class Button;

@@ -1,7 +1,7 @@
 // App-events service of this build.
 #include "services/LocalAppEvents.h"
 
-#include "runtime/Log.h"
+#include "runtime/core/Log.h"
 #include "services/MainThread.h"
 
 namespace Velmora::Core {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "runtime/Time.h"
+#include "runtime/core/Time.h"
 
 namespace Velmora::Core {
 

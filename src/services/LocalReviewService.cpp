@@ -1,7 +1,7 @@
 // Review flow of this build.
 #include "services/LocalReviewService.h"
 
-#include "runtime/Log.h"
+#include "runtime/core/Log.h"
 #include "services/MainThread.h"
 
 namespace Velmora::Core {

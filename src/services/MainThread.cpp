@@ -8,7 +8,7 @@
 #include <thread>
 #include <utility>
 
-#include "runtime/World.h"
+#include "runtime/core/World.h"
 
 namespace Velmora::Core {
 namespace {

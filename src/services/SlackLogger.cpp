@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "runtime/Application.h"
-#include "runtime/Log.h"
-#include "runtime/WebRequest.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Log.h"
+#include "runtime/io/WebRequest.h"
 #include "services/WebhookSetting.h"
 
 namespace Velmora::Core {

@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "runtime/Files.h"
-#include "runtime/Log.h"
+#include "runtime/io/Files.h"
+#include "runtime/core/Log.h"
 
 namespace Velmora::Core {
 namespace {

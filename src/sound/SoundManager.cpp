@@ -2,12 +2,12 @@
 #include "sound/SoundManager.h"
 
 #include "profile/User.h"
-#include "runtime/AudioOutput.h"
-#include "runtime/AudioSource.h"
-#include "runtime/GameObject.h"
-#include "runtime/Log.h"
-#include "runtime/Resources.h"
-#include "runtime/Time.h"
+#include "runtime/audio/AudioOutput.h"
+#include "runtime/audio/AudioSource.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Log.h"
+#include "runtime/resources/Resources.h"
+#include "runtime/core/Time.h"
 #include "sound/ESound.h"
 
 namespace Velmora::Core {

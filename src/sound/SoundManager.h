@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/AudioClip.h"
-#include "runtime/Behaviour.h"
+#include "runtime/audio/AudioClip.h"
+#include "runtime/core/Behaviour.h"
 
 namespace Velmora::Runtime {
 class AudioSource;

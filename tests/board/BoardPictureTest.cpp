@@ -12,8 +12,8 @@
 #include <set>
 
 #include "BoardTestWorld.h"
-#include "runtime/DrawPass.h"
-#include "runtime/RectTransform.h"
+#include "runtime/widgets/DrawPass.h"
+#include "runtime/widgets/RectTransform.h"
 #include "runtime/sdl/SdlPlatform.h"
 
 namespace Mosslight::Testing {

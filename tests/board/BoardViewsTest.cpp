@@ -4,7 +4,7 @@
 
 #include "BoardTestWorld.h"
 #include "board/MonoBlock.h"
-#include "runtime/RectTransform.h"
+#include "runtime/widgets/RectTransform.h"
 
 namespace Mosslight::Testing {
 namespace {

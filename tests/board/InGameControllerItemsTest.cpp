@@ -1,7 +1,7 @@
 // The three helper items (hint, undo, shuffle), each answering whether it acted, the tray's
 // flights, the effect pool, and what unloading a level in the middle of play puts away.
 #include "BoardTestWorld.h"
-#include "runtime/RectTransform.h"
+#include "runtime/widgets/RectTransform.h"
 
 namespace Mosslight::Testing {
 namespace {

@@ -7,11 +7,11 @@
 
 #include "board/SpriteAnimator.h"
 #include "board/SpriteImport.h"
-#include "runtime/Clock.h"
-#include "runtime/Image.h"
-#include "runtime/Log.h"
-#include "runtime/SpriteRenderer.h"
-#include "runtime/World.h"
+#include "runtime/core/Clock.h"
+#include "runtime/widgets/Image.h"
+#include "runtime/core/Log.h"
+#include "runtime/view/SpriteRenderer.h"
+#include "runtime/core/World.h"
 
 namespace {
 

@@ -20,11 +20,11 @@
 #include "data/DataBase.h"
 #include "data/Helper.h"
 #include "data/IParser.h"
-#include "runtime/Clock.h"
-#include "runtime/Log.h"
-#include "runtime/Resources.h"
-#include "runtime/WebClient.h"
-#include "runtime/World.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/Log.h"
+#include "runtime/resources/Resources.h"
+#include "runtime/io/WebClient.h"
+#include "runtime/core/World.h"
 #include "support/TempDataDir.h"
 
 namespace DataTests {

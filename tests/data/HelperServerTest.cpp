@@ -10,9 +10,9 @@
 
 #include "HelperFixture.h"
 #include "data/Helper.h"
-#include "runtime/Behaviour.h"
-#include "runtime/Files.h"
-#include "runtime/GameObject.h"
+#include "runtime/core/Behaviour.h"
+#include "runtime/io/Files.h"
+#include "runtime/core/GameObject.h"
 #include "support/LocalHttpServer.h"
 
 namespace DataTests {

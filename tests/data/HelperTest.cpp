@@ -13,7 +13,7 @@
 #include "data/Level.h"
 #include "data/Parser.h"
 #include "data/RemoteConfig.h"
-#include "runtime/Resources.h"
+#include "runtime/resources/Resources.h"
 
 namespace DataTests {
 namespace {

@@ -14,12 +14,12 @@
 #include "data/LocaleFontAssets.h"
 #include "data/LocaleImage.h"
 #include "profile/User.h"
-#include "runtime/Application.h"
-#include "runtime/Clock.h"
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
-#include "runtime/Text.h"
-#include "runtime/World.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/widgets/Image.h"
+#include "runtime/widgets/Text.h"
+#include "runtime/core/World.h"
 #include "support/TempDataDir.h"
 
 namespace DataTests {

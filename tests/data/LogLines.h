@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/Log.h"
+#include "runtime/core/Log.h"
 
 namespace DataTests {
 

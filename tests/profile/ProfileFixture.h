@@ -14,11 +14,11 @@
 
 #include "profile/User.h"
 #include "profile/UserData.h"
-#include "runtime/Application.h"
-#include "runtime/Clock.h"
-#include "runtime/Log.h"
-#include "runtime/Time.h"
-#include "runtime/World.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Time.h"
+#include "runtime/core/World.h"
 #include "support/TempDataDir.h"
 
 namespace ProfileTests {

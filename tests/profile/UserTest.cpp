@@ -10,7 +10,7 @@
 #include "ProfileFixture.h"
 #include "profile/User.h"
 #include "profile/UserData.h"
-#include "runtime/Application.h"
+#include "runtime/core/Application.h"
 
 namespace ProfileTests {
 namespace {

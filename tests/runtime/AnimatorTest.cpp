@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "ViewTestWorld.h"
-#include "runtime/Animator.h"
-#include "runtime/Camera.h"
-#include "runtime/Canvas.h"
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
-#include "runtime/Log.h"
-#include "runtime/RectTransform.h"
-#include "runtime/SpriteRenderer.h"
+#include "runtime/view/Animator.h"
+#include "runtime/view/Camera.h"
+#include "runtime/widgets/Canvas.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/widgets/Image.h"
+#include "runtime/core/Log.h"
+#include "runtime/widgets/RectTransform.h"
+#include "runtime/view/SpriteRenderer.h"
 
 using namespace Velmora::Runtime;
 

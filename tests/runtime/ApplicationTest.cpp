@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "runtime/Application.h"
+#include "runtime/core/Application.h"
 
 namespace Velmora::Runtime {
 namespace {

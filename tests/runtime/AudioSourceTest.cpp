@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "ViewTestWorld.h"
-#include "runtime/AudioOutput.h"
-#include "runtime/AudioSource.h"
-#include "runtime/GameObject.h"
-#include "runtime/TestAudioDevice.h"
+#include "runtime/audio/AudioOutput.h"
+#include "runtime/audio/AudioSource.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/null/TestAudioDevice.h"
 
 using namespace Velmora::Runtime;
 

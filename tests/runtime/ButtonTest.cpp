@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "ViewTestWorld.h"
-#include "runtime/Button.h"
-#include "runtime/Canvas.h"
-#include "runtime/EventSystem.h"
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
-#include "runtime/RectTransform.h"
-#include "runtime/Toggle.h"
+#include "runtime/widgets/Button.h"
+#include "runtime/widgets/Canvas.h"
+#include "runtime/widgets/EventSystem.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/widgets/Image.h"
+#include "runtime/widgets/RectTransform.h"
+#include "runtime/widgets/Toggle.h"
 
 using namespace Velmora::Runtime;
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CoreTestWorld.h"
-#include "runtime/GameObject.h"
+#include "runtime/core/GameObject.h"
 
 namespace Velmora::Runtime::Testing {
 namespace {

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/Behaviour.h"
-#include "runtime/Clock.h"
-#include "runtime/Log.h"
-#include "runtime/World.h"
+#include "runtime/core/Behaviour.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/World.h"
 
 namespace Velmora::Runtime::Testing {
 

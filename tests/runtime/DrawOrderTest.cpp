@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "ViewTestWorld.h"
-#include "runtime/Camera.h"
-#include "runtime/Canvas.h"
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
-#include "runtime/SpriteRenderer.h"
+#include "runtime/view/Camera.h"
+#include "runtime/widgets/Canvas.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/widgets/Image.h"
+#include "runtime/view/SpriteRenderer.h"
 
 using namespace Velmora::Runtime;
 

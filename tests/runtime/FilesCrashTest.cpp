@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Files.h"
+#include "runtime/io/Files.h"
 #include "support/TempDataDir.h"
 
 namespace Velmora::Runtime {

@@ -1,6 +1,6 @@
 // The persistent folder and whole-file I/O: what the profile, the settings and the data
 // cache rely on, including what happens when a write cannot finish.
-#include "runtime/Files.h"
+#include "runtime/io/Files.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "CoreTestWorld.h"
-#include "runtime/GameObject.h"
-#include "runtime/SceneManager.h"
-#include "runtime/Time.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/core/Time.h"
 
 namespace Velmora::Runtime::Testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CoreTestWorld.h"
-#include "runtime/GameObject.h"
-#include "runtime/SceneManager.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/SceneManager.h"
 
 namespace Velmora::Runtime::Testing {
 namespace {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "ViewTestWorld.h"
-#include "runtime/Canvas.h"
-#include "runtime/EventSystem.h"
-#include "runtime/GameObject.h"
-#include "runtime/InputField.h"
-#include "runtime/RectTransform.h"
-#include "runtime/Text.h"
+#include "runtime/widgets/Canvas.h"
+#include "runtime/widgets/EventSystem.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/widgets/InputField.h"
+#include "runtime/widgets/RectTransform.h"
+#include "runtime/widgets/Text.h"
 
 using namespace Velmora::Runtime;
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "CoreTestWorld.h"
-#include "runtime/GameObject.h"
-#include "runtime/Time.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Time.h"
 
 namespace Velmora::Runtime::Testing {
 namespace {

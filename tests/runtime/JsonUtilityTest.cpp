@@ -1,5 +1,5 @@
 // Plain records to JSON and back, as the player profile is stored.
-#include "runtime/JsonUtility.h"
+#include "runtime/io/JsonUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "runtime/Log.h"
+#include "runtime/core/Log.h"
 
 namespace Velmora::Runtime {
 namespace {

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "ViewTestWorld.h"
-#include "runtime/Camera.h"
-#include "runtime/Canvas.h"
-#include "runtime/GameObject.h"
-#include "runtime/RectTransform.h"
+#include "runtime/view/Camera.h"
+#include "runtime/widgets/Canvas.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/widgets/RectTransform.h"
 
 using namespace Velmora::Runtime;
 

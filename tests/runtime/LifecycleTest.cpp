@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "CoreTestWorld.h"
-#include "runtime/Application.h"
-#include "runtime/GameObject.h"
-#include "runtime/SceneManager.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/SceneManager.h"
 
 namespace Velmora::Runtime::Testing {
 namespace {

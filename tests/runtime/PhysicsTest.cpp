@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ViewTestWorld.h"
-#include "runtime/BoxCollider.h"
-#include "runtime/Camera.h"
-#include "runtime/GameObject.h"
-#include "runtime/Physics.h"
+#include "runtime/view/BoxCollider.h"
+#include "runtime/view/Camera.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/view/Physics.h"
 
 using namespace Velmora::Runtime;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CoreTestWorld.h"
-#include "runtime/Random.h"
+#include "runtime/core/Random.h"
 #include "util/SharedRandom.h"
 
 namespace Velmora::Runtime::Testing {

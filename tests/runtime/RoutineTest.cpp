@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "CoreTestWorld.h"
-#include "runtime/GameObject.h"
-#include "runtime/Routine.h"
-#include "runtime/Time.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Routine.h"
+#include "runtime/core/Time.h"
 
 namespace Velmora::Runtime::Testing {
 namespace {

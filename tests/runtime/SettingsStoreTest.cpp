@@ -1,6 +1,6 @@
 // The settings store: defaults, kinds, persistence across a restart of the game, and
 // what a damaged or unwritable settings file does.
-#include "runtime/SettingsStore.h"
+#include "runtime/io/SettingsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Files.h"
-#include "runtime/Log.h"
-#include "runtime/Settings.h"
+#include "runtime/io/Files.h"
+#include "runtime/core/Log.h"
+#include "runtime/io/Settings.h"
 #include "support/TempDataDir.h"
 
 namespace Velmora::Runtime {

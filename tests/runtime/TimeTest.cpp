@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "CoreTestWorld.h"
-#include "runtime/Time.h"
+#include "runtime/core/Time.h"
 
 namespace Velmora::Runtime::Testing {
 namespace {

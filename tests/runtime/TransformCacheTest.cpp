@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CoreTestWorld.h"
-#include "runtime/GameObject.h"
+#include "runtime/core/GameObject.h"
 
 namespace Velmora::Runtime::Testing {
 namespace {

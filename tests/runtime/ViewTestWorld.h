@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Clock.h"
-#include "runtime/DrawPass.h"
-#include "runtime/GraphicsSprite.h"
-#include "runtime/Input.h"
-#include "runtime/TestRenderDevice.h"
-#include "runtime/World.h"
+#include "runtime/core/Clock.h"
+#include "runtime/widgets/DrawPass.h"
+#include "runtime/render/GraphicsSprite.h"
+#include "runtime/input/Input.h"
+#include "runtime/null/TestRenderDevice.h"
+#include "runtime/core/World.h"
 
 namespace Velmora::Runtime::Testing {
 

@@ -1,7 +1,7 @@
 // Web requests against a real local server: what the static-data download and the error
 // reporter see for answers good and bad, for servers that never answer, and for
 // addresses and headers that must never reach the network.
-#include "runtime/WebClient.h"
+#include "runtime/io/WebClient.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "runtime/Clock.h"
-#include "runtime/WebRequest.h"
-#include "runtime/World.h"
+#include "runtime/core/Clock.h"
+#include "runtime/io/WebRequest.h"
+#include "runtime/core/World.h"
 #include "support/LocalHttpServer.h"
 #include "support/WebPump.h"
 

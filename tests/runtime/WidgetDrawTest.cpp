@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "ViewTestWorld.h"
-#include "runtime/Canvas.h"
-#include "runtime/GameObject.h"
-#include "runtime/Image.h"
-#include "runtime/RectTransform.h"
-#include "runtime/Resources.h"
-#include "runtime/Text.h"
+#include "runtime/widgets/Canvas.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/widgets/Image.h"
+#include "runtime/widgets/RectTransform.h"
+#include "runtime/resources/Resources.h"
+#include "runtime/widgets/Text.h"
 
 using namespace Velmora::Runtime;
 

@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "runtime/Camera.h"
-#include "runtime/DrawPass.h"
-#include "runtime/SceneManager.h"
-#include "runtime/World.h"
+#include "runtime/view/Camera.h"
+#include "runtime/widgets/DrawPass.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/core/World.h"
 #include "runtime/sdl/SdlGame.h"
 #include "scenes/Showcase.h"
 #include "scenes/ShowcaseController.h"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <thread>
 
-#include "runtime/Application.h"
-#include "runtime/GameObject.h"
-#include "runtime/Settings.h"
+#include "runtime/core/Application.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/io/Settings.h"
 #include "services/AdManager.h"
 #include "services/FakeServices.h"
 #include "services/ServicesFixture.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "runtime/Files.h"
+#include "runtime/io/Files.h"
 #include "services/AnalyticsLog.h"
 #include "services/ServicesFixture.h"
 

@@ -2,7 +2,7 @@
 // broken one gives.
 #include <gtest/gtest.h>
 
-#include "runtime/Resources.h"
+#include "runtime/resources/Resources.h"
 #include "services/BuildSetting.h"
 #include "services/ServicesFixture.h"
 

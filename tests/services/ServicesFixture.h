@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Clock.h"
-#include "runtime/Log.h"
-#include "runtime/World.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/World.h"
 #include "services/AdManager.h"
 #include "services/Analytics.h"
 #include "services/BuildSetting.h"

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/Application.h"
-#include "runtime/WebClient.h"
+#include "runtime/core/Application.h"
+#include "runtime/io/WebClient.h"
 #include "services/ServicesFixture.h"
 #include "services/SlackLogger.h"
 #include "support/LocalHttpServer.h"

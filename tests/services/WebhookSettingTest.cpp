@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "runtime/Files.h"
+#include "runtime/io/Files.h"
 #include "services/ServicesFixture.h"
 #include "services/WebhookSetting.h"
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <thread>
 
-#include "runtime/WebClient.h"
-#include "runtime/WebRequest.h"
+#include "runtime/io/WebClient.h"
+#include "runtime/io/WebRequest.h"
 
 namespace Mosslight::Testing {
 

@@ -4,12 +4,12 @@
 #include <ostream>
 
 #include "board/InGameController.h"
-#include "runtime/Application.h"
-#include "runtime/DrawPass.h"
-#include "runtime/Files.h"
-#include "runtime/LogRoutes.h"
-#include "runtime/Resources.h"
-#include "runtime/SceneManager.h"
+#include "runtime/core/Application.h"
+#include "runtime/widgets/DrawPass.h"
+#include "runtime/io/Files.h"
+#include "app/game/LogRoutes.h"
+#include "runtime/resources/Resources.h"
+#include "runtime/core/SceneManager.h"
 #include "runtime/sdl/SdlGame.h"
 #include "scenes/BoardPlayScene.h"
 #include "scenes/Showcase.h"

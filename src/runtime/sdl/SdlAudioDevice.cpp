@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "runtime/Log.h"
+#include "runtime/core/Log.h"
 
 namespace Velmora::Runtime::Sdl {
 

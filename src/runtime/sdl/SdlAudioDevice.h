@@ -7,7 +7,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "runtime/Audio.h"
+#include "runtime/audio/AudioDevice.h"
 #include "runtime/sdl/SdlHandles.h"
 
 namespace Velmora::Runtime::Sdl {

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "runtime/Input.h"
+#include "runtime/input/Input.h"
 #include "runtime/sdl/SdlScreenMapping.h"
 
 namespace Velmora::Runtime::Sdl {

@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "runtime/Application.h"
-#include "runtime/AudioOutput.h"
-#include "runtime/Clock.h"
-#include "runtime/Files.h"
-#include "runtime/Input.h"
-#include "runtime/Log.h"
+#include "runtime/core/Application.h"
+#include "runtime/audio/AudioOutput.h"
+#include "runtime/core/Clock.h"
+#include "runtime/io/Files.h"
+#include "runtime/input/Input.h"
+#include "runtime/core/Log.h"
 
 namespace Velmora::Runtime::Sdl {
 

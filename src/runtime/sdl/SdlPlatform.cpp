@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "runtime/Log.h"
+#include "runtime/core/Log.h"
 #include "runtime/sdl/SdlSurfaceScale.h"
 
 namespace Velmora::Runtime::Sdl {

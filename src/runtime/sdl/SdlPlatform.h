@@ -17,9 +17,9 @@
 #include <optional>
 #include <string>
 
-#include "runtime/Audio.h"
-#include "runtime/Graphics.h"
-#include "runtime/Input.h"
+#include "runtime/audio/AudioDevice.h"
+#include "runtime/render/RenderDevice.h"
+#include "runtime/input/Input.h"
 #include "runtime/sdl/SdlAudioDevice.h"
 #include "runtime/sdl/SdlEvents.h"
 #include "runtime/sdl/SdlHandles.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "runtime/Log.h"
+#include "runtime/core/Log.h"
 
 namespace Velmora::Runtime::Sdl {
 

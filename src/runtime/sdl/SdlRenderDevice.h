@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/Graphics.h"
+#include "runtime/render/RenderDevice.h"
 #include "runtime/sdl/SdlHandles.h"
 #include "runtime/sdl/SdlScreenMapping.h"
 #include "runtime/sdl/SdlSpriteRasterizer.h"

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/Graphics.h"
-#include "runtime/Input.h"
+#include "runtime/render/RenderDevice.h"
+#include "runtime/input/Input.h"
 
 namespace Velmora::Runtime::Sdl {
 

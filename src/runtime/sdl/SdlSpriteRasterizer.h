@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "runtime/GraphicsSprite.h"
+#include "runtime/render/GraphicsSprite.h"
 #include "runtime/sdl/SdlHandles.h"
 
 namespace Velmora::Runtime::Sdl {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "runtime/GraphicsRichText.h"
-#include "runtime/Log.h"
+#include "runtime/render/GraphicsRichText.h"
+#include "runtime/core/Log.h"
 
 namespace Velmora::Runtime::Sdl {
 

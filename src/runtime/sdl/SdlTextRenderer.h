@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "runtime/Graphics.h"
+#include "runtime/render/RenderDevice.h"
 #include "runtime/sdl/SdlHandles.h"
 #include "runtime/sdl/SdlScreenMapping.h"
 #include "runtime/sdl/SdlTextureCache.h"

@@ -1,7 +1,7 @@
 // Colour parsing for the label markup and catalogue tints.
 #include <gtest/gtest.h>
 
-#include "runtime/GraphicsTypes.h"
+#include "runtime/render/GraphicsTypes.h"
 
 using Velmora::Runtime::Color;
 

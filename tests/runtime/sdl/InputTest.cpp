@@ -1,7 +1,7 @@
 // Per-frame input: touch phases, button and key edges, typed text.
 #include <gtest/gtest.h>
 
-#include "runtime/Input.h"
+#include "runtime/input/Input.h"
 
 using namespace Velmora::Runtime;
 

@@ -1,7 +1,7 @@
 // The colour markup of labels split into runs.
 #include <gtest/gtest.h>
 
-#include "runtime/GraphicsRichText.h"
+#include "runtime/render/GraphicsRichText.h"
 
 using Velmora::Runtime::Color;
 using Velmora::Runtime::RichText;

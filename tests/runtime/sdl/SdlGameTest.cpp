@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "OffscreenFixture.h"
-#include "runtime/AudioOutput.h"
-#include "runtime/Behaviour.h"
-#include "runtime/GameObject.h"
-#include "runtime/Time.h"
+#include "runtime/audio/AudioOutput.h"
+#include "runtime/core/Behaviour.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Time.h"
 #include "runtime/sdl/SdlGame.h"
 
 using namespace Velmora::Runtime;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "OffscreenFixture.h"
-#include "runtime/Log.h"
+#include "runtime/core/Log.h"
 #include "runtime/sdl/SdlEvents.h"
 
 using namespace Velmora::Runtime;

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "runtime/Log.h"
-#include "runtime/Resources.h"
+#include "runtime/core/Log.h"
+#include "runtime/resources/Resources.h"
 
 namespace Velmora::Runtime::Testing {
 

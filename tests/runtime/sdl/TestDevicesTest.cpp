@@ -1,8 +1,8 @@
 // The test backend's devices record what the game drew and played.
 #include <gtest/gtest.h>
 
-#include "runtime/TestAudioDevice.h"
-#include "runtime/TestRenderDevice.h"
+#include "runtime/null/TestAudioDevice.h"
+#include "runtime/null/TestRenderDevice.h"
 
 using namespace Velmora::Runtime;
 

@@ -1,0 +1,254 @@
+// The worker loop: adds new transfers to the curl multi handle, drives them, and queues
+// each finished one for the main thread. The main thread wakes the loop whenever it
+// submits, cancels or stops, so new requests start at once rather than after a poll.
+#include "runtime/io/WebWorker.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
+namespace Velmora::Runtime {
+namespace {
+
+constexpr long MAX_REDIRECTS = 5;
+constexpr int IDLE_WAIT_MS = 1000;
+constexpr const char* USER_AGENT = "Mosslight/0.1";
+
+CURLM* Multi(void* multi) {
+    return static_cast<CURLM*>(multi);
+}
+
+std::string Trim(std::string_view text) {
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
+    while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r' ||
+                           text[end - 1] == '\n')) {
+        --end;
+    }
+    return std::string(text.substr(begin, end - begin));
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+}  // namespace
+
+struct WebWorker::Transfer {
+    WebTransferOrder order;
+    CURL* easy = nullptr;
+    curl_slist* headerList = nullptr;
+    std::string received;
+    std::vector<WebRequest::Header> responseHeaders;
+    bool tooLarge = false;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+        if (easy != nullptr) curl_easy_cleanup(easy);
+        if (headerList != nullptr) curl_slist_free_all(headerList);
+    }
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* user) {
+        auto* self = static_cast<Transfer*>(user);
+        const size_t bytes = size * count;
+        if (self->received.size() + bytes > self->order.maxResponseBytes) {
+            self->tooLarge = true;
+            return 0;  // makes curl stop with a write error
+        }
+        self->received.append(data, bytes);
+        return bytes;
+    }
+
+    static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+        auto* self = static_cast<Transfer*>(user);
+        const std::string_view line(data, size * count);
+        if (line.rfind("HTTP/", 0) == 0) {
+            // A new status line (after a redirect or a 100 Continue): a new set of headers.
+            self->responseHeaders.clear();
+        } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
+            self->responseHeaders.emplace_back(Lower(Trim(line.substr(0, colon))),
+                                               Trim(line.substr(colon + 1)));
+        }
+        return size * count;
+    }
+
+    // False when curl refused an option (an old libcurl without the protocol filter).
+    bool Configure() {
+        bool ok = true;
+        auto set = [&ok](CURLcode code) { ok = ok && code == CURLE_OK; };
+        set(curl_easy_setopt(easy, CURLOPT_URL, order.url.c_str()));
+        set(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"));
+        set(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
+        set(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L));
+        set(curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS));
+        set(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
+        set(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, order.connectTimeoutMs));
+        set(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, order.timeoutMs));
+        set(curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer));
+        set(curl_easy_setopt(easy, CURLOPT_USERAGENT, USER_AGENT));
+        set(curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, ""));
+        set(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody));
+        set(curl_easy_setopt(easy, CURLOPT_WRITEDATA, this));
+        set(curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader));
+        set(curl_easy_setopt(easy, CURLOPT_HEADERDATA, this));
+        set(curl_easy_setopt(easy, CURLOPT_PRIVATE, this));
+        if (order.method == "POST") {
+            set(curl_easy_setopt(easy, CURLOPT_POST, 1L));
+            set(curl_easy_setopt(easy, CURLOPT_POSTFIELDS, order.body.data()));
+            set(curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                                 static_cast<curl_off_t>(order.body.size())));
+        } else {
+            set(curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L));
+        }
+        // No "Expect: 100-continue" round trip for large bodies: the servers we talk to
+        // answer at once, and a proxy that ignores it would cost a second per post.
+        headerList = curl_slist_append(headerList, "Expect:");
+        for (const auto& [name, value] : order.headers) {
+            // "Name;" is curl's way to send a header with an empty value.
+            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            curl_slist* grown = curl_slist_append(headerList, line.c_str());
+            if (grown == nullptr) return false;
+            headerList = grown;
+        }
+        set(curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList));
+        return ok && headerList != nullptr;
+    }
+
+    WebTransferOutcome Outcome(CURLcode code) {
+        WebTransferOutcome outcome;
+        outcome.id = order.id;
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        outcome.responseCode = status;
+        if (code == CURLE_OK) {
+            outcome.result = status >= 400 ? WebResult::HttpError : WebResult::Success;
+            if (status >= 400) outcome.error = "HTTP " + std::to_string(status);
+            outcome.text = std::move(received);
+            outcome.responseHeaders = std::move(responseHeaders);
+            return outcome;
+        }
+        // No complete answer: hand back no partial body that a caller could take for data.
+        outcome.result =
+            code == CURLE_OPERATION_TIMEDOUT ? WebResult::TimedOut : WebResult::NetworkError;
+        if (tooLarge) {
+            outcome.error =
+                "Response larger than " + std::to_string(order.maxResponseBytes) + " bytes";
+        } else if (errorBuffer[0] != '\0') {
+            outcome.error = errorBuffer;
+        } else {
+            outcome.error = curl_easy_strerror(code);
+        }
+        return outcome;
+    }
+};
+
+WebWorker::WebWorker() : _multi(curl_multi_init()), _thread([this] { Run(); }) {}
+
+WebWorker::~WebWorker() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    Wake();
+    _thread.join();
+    if (_multi != nullptr) curl_multi_cleanup(Multi(_multi));
+}
+
+void WebWorker::Wake() {
+    if (_multi != nullptr) curl_multi_wakeup(Multi(_multi));
+}
+
+void WebWorker::Submit(WebTransferOrder order) {
+    {
+        std::lock_guard lock(_mutex);
+        _incoming.push_back(std::move(order));
+    }
+    Wake();
+}
+
+void WebWorker::Cancel(uint64_t id) {
+    {
+        std::lock_guard lock(_mutex);
+        _cancelled.push_back(id);
+    }
+    Wake();
+}
+
+std::vector<WebTransferOutcome> WebWorker::TakeFinished() {
+    std::lock_guard lock(_mutex);
+    return std::exchange(_finished, {});
+}
+
+void WebWorker::Run() {
+    std::unordered_map<uint64_t, std::unique_ptr<Transfer>> active;
+    auto finish = [this](WebTransferOutcome outcome) {
+        std::lock_guard lock(_mutex);
+        _finished.push_back(std::move(outcome));
+    };
+    auto drop = [this, &active](uint64_t id) {
+        const auto it = active.find(id);
+        if (it == active.end()) return;
+        curl_multi_remove_handle(Multi(_multi), it->second->easy);
+        active.erase(it);
+    };
+
+    for (;;) {
+        std::deque<WebTransferOrder> incoming;
+        std::vector<uint64_t> cancelled;
+        {
+            std::lock_guard lock(_mutex);
+            if (_stopping) break;
+            incoming.swap(_incoming);
+            cancelled.swap(_cancelled);
+        }
+        for (WebTransferOrder& order : incoming) {
+            auto transfer = std::make_unique<Transfer>();
+            transfer->order = std::move(order);
+            transfer->easy = curl_easy_init();
+            if (_multi == nullptr || transfer->easy == nullptr || !transfer->Configure() ||
+                curl_multi_add_handle(Multi(_multi), transfer->easy) != CURLM_OK) {
+                WebTransferOutcome failed;
+                failed.id = transfer->order.id;
+                failed.result = WebResult::NetworkError;
+                failed.error = "Cannot start the transfer";
+                finish(std::move(failed));
+                continue;
+            }
+            const uint64_t id = transfer->order.id;
+            active.emplace(id, std::move(transfer));
+        }
+        for (uint64_t id : cancelled) drop(id);
+        if (_multi == nullptr) {
+            // libcurl could not start: every request fails at once; just wait for more.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
+        }
+
+        int running = 0;
+        curl_multi_perform(Multi(_multi), &running);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(Multi(_multi), &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            Transfer* transfer = nullptr;
+            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            if (transfer == nullptr) continue;
+            const CURLcode code = message->data.result;
+            finish(transfer->Outcome(code));
+            drop(transfer->order.id);
+        }
+        curl_multi_poll(Multi(_multi), nullptr, 0, IDLE_WAIT_MS, nullptr);
+    }
+    for (auto& [id, transfer] : active) {
+        curl_multi_remove_handle(Multi(_multi), transfer->easy);
+    }
+}
+
+}  // namespace Velmora::Runtime

@@ -1,0 +1,59 @@
+// One frame's picture as a list of drawing commands, in drawing order (back to front). The
+// draw pass gathers it every frame and compares it with the last one drawn: when nothing
+// changed, nothing is drawn or presented, so an idle screen costs next to no CPU.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/render/RenderDevice.h"
+
+namespace Velmora::Runtime {
+
+struct DrawCommand {
+    enum class Kind : std::uint8_t { Sprite, Rect, Text };
+
+    Kind kind = Kind::Sprite;
+    const Sprite* sprite = nullptr;  // Sprite: valid while the frame is gathered and drawn
+    std::uint64_t spriteId = 0;      // Sprite: what identifies the picture between frames
+    SpriteDraw draw;                 // Sprite
+    Rect rect;                       // Rect, Text
+    Color color;                     // Rect
+    std::string text;                // Text
+    TextStyle style;                 // Text
+
+    // Same picture, same place, same look.
+    [[nodiscard]] bool SameAs(const DrawCommand& other) const;
+};
+
+class DrawList {
+public:
+    void Clear(Color background);
+    void AddSprite(const Sprite& sprite, const SpriteDraw& draw);
+    void AddRect(const Rect& rect, Color color);
+    void AddText(std::string_view text, const Rect& rect, const TextStyle& style);
+
+    [[nodiscard]] Color Background() const { return _background; }
+    [[nodiscard]] std::span<const DrawCommand> Commands() const {
+        return {_commands.data(), _used};
+    }
+    [[nodiscard]] std::size_t Size() const { return _used; }
+    [[nodiscard]] bool SameAs(const DrawList& other) const;
+
+    // Draws the whole picture: the background, then every command in order.
+    void Replay(IRenderDevice& device) const;
+
+private:
+    DrawCommand& Next();
+
+    Color _background = Color::Black();
+    // Entries past _used are kept from earlier frames, so that a steady picture reuses their
+    // memory (label texts included) instead of allocating every frame.
+    std::vector<DrawCommand> _commands;
+    std::size_t _used = 0;
+};
+
+}  // namespace Velmora::Runtime

@@ -1,0 +1,46 @@
+// A button: raises its click when the pointer that pressed it is released over it, its
+// press and release as they happen. Screens bind every button to their OnButtonEvent with
+// the button's id:
+//
+//     button->onClick.AddListener([this] { OnButtonEvent(static_cast<int>(BTN::Pause)); });
+//
+// A control that clicks on the press itself (FastButton) overrides OnPointerDown and calls
+// Click() there, and OnPointerClick to do nothing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "runtime/widgets/Selectable.h"
+#include "runtime/core/Signal.h"
+
+namespace Velmora::Runtime {
+
+class Image;
+class Text;
+
+class Button : public Cloneable<Button, Selectable> {
+public:
+    // A new widget object under `parent`: an image (the named sprite, or a plain rectangle)
+    // with the button on it, and a centred label child when `label` is not empty.
+    static Button* Create(std::string name, GameObject* parent, std::string_view spriteName = {},
+                          std::string label = {});
+
+    Signal<> onClick;
+    Signal<> onPress;
+    Signal<> onRelease;
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
+
+    // The button's image and label as Create made them (null when absent).
+    [[nodiscard]] Image* GetImage() const;
+    [[nodiscard]] Text* GetLabel() const;
+
+protected:
+    // Raises the click (only while the button can be used).
+    void Click();
+};
+
+}  // namespace Velmora::Runtime

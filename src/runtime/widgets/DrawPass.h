@@ -1,0 +1,63 @@
+// Draws a world: the board's sprites through the main camera, back to front by depth, then
+// every canvas of widgets over them (see CanvasWalk.h for their order). Each frame it first
+// gathers the picture as a list of commands and compares it with the picture drawn last;
+// when nothing changed it draws nothing, and the window presents nothing, so an idle board or
+// title costs next to no CPU. The frame driver runs it after the world's frame:
+//
+//     world.Tick();
+//     if (pass.Render(world, platform.Device(), platform.IsDirty())) platform.MarkDirty();
+//     platform.EndFrame();
+//
+// A frame driver that first asks whether to draw and then draws (Sdl::RunGame's hooks) uses
+// Changed and DrawWorld instead.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/render/DrawList.h"
+
+namespace Velmora::Runtime {
+
+class World;
+
+class DrawPass {
+public:
+    // Gathers what `world` shows now. True when it differs from the picture drawn last (or
+    // when nothing has been drawn yet). `device` is only asked to measure texts.
+    bool Gather(const World& world, IRenderDevice& device);
+    // Draws what was gathered last; it becomes the picture drawn last.
+    void Draw(IRenderDevice& device);
+    // Gathers, and draws when the picture changed or when `force` (the window was exposed,
+    // resized). True when it drew.
+    bool Render(const World& world, IRenderDevice& device, bool force = false);
+
+    // Gathers this frame's picture (measuring with the device drawn on last); true when it
+    // differs from the one drawn last, and always before the first drawing.
+    bool Changed(const World& world);
+    // Draws this frame's picture, gathering it first unless Changed already did this frame.
+    void DrawWorld(const World& world, IRenderDevice& device);
+
+    // The picture gathered last (tests read it).
+    [[nodiscard]] const DrawList& Gathered() const { return _lists[_gathered]; }
+    // Makes the next Render draw even if nothing changed.
+    void Invalidate() { _drawnValid = false; }
+
+    // Sprites left out of the last picture because they lay wholly outside the frame.
+    [[nodiscard]] int CulledSprites() const { return _culled; }
+
+private:
+    void GatherWorld(const World& world);
+    void GatherCanvases(const World& world, IRenderDevice& device);
+
+    DrawList _lists[2];
+    int _work = 0;      // the list the next gathering fills
+    int _gathered = 0;  // the list gathered last
+    int _drawn = 1;     // the list drawn last
+    bool _drawnValid = false;
+    int _culled = 0;
+    IRenderDevice* _lastDevice = nullptr;
+    std::uint64_t _gatheredFrame = 0;
+    const World* _gatheredWorld = nullptr;
+};
+
+}  // namespace Velmora::Runtime
