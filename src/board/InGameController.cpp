@@ -121,7 +121,8 @@ bool InGameController::LoadData(std::string_view mapData, int typeCount) {
     _engine->SetRandom([](int minInclusive, int maxExclusive) {
         return Velmora::Runtime::Random::Range(minInclusive, maxExclusive);
     });
-    _playEnd = 0;
+    _winReported = false;
+    _lossReported = false;
     if (!_engine->Load(mapData, RANK, WIDTH, HEIGHT, typeCount, DECK_COUNT)) {
         Log::Info("LOAD FAIL");
         // The tray must not go on showing the tiles of the level that was unloaded.
@@ -289,6 +290,11 @@ void InGameController::DrawBlock(Pae& block, BlockType kind) {
 }
 
 void InGameController::RefreshBlocks() {
+    DrawBlocks();
+    JudgePlayEnd();
+}
+
+void InGameController::DrawBlocks() {
     if (!_engine) return;
     _redrawSprites.clear();
     for (Pae* block : _blockList) {
@@ -313,7 +319,10 @@ void InGameController::RefreshBlocks() {
 
     _remaindCount = _engine->GetRemaindBlockCount();
     if (Param::refreshUI) Param::refreshUI();
+}
 
+void InGameController::JudgePlayEnd() {
+    if (!_engine) return;
     if (_engine->IsAllClear()) {
         ReportPlayEnd(true);
         return;
@@ -325,10 +334,10 @@ void InGameController::RefreshBlocks() {
 }
 
 void InGameController::ReportPlayEnd(bool cleared) {
-    // One level ends once: both refreshes of a tap that clears the board would otherwise
-    // each report the win. A loss stays reported until an undo lets play go on.
-    if (_playEnd != 0) return;
-    _playEnd = cleared ? 1 : -1;
+    // A level is won once, whatever was told before; a loss is told once until an undo
+    // lets play go on, and never after the win.
+    if (_winReported || (!cleared && _lossReported)) return;
+    (cleared ? _winReported : _lossReported) = true;
     if (Param::onPlayEnd) Param::onPlayEnd(cleared);
 }
 

@@ -87,7 +87,9 @@ public:
     struct Param {
         // Asks the HUD to redraw.
         static inline std::function<void()> refreshUI;
-        // true: the level is cleared; false: play cannot go on.
+        // true: the level is cleared, told once per level, after a loss too; false: play
+        // cannot go on (the tray is full, or no tile can be taken), told once until an undo
+        // lets play go on. A tap is judged once it is over, its three's reaction included.
         static inline std::function<void(bool)> onPlayEnd;
         // Pair-match feedback.
         static inline std::function<void()> onMatch;
@@ -170,11 +172,14 @@ protected:
 private:
     // --- Building and redrawing ------------------------------------------------------------
     void InitBlocks();
+    // Redraws every tile, then judges the end of play.
     void RefreshBlocks();
+    void DrawBlocks();
+    void JudgePlayEnd();
     void RefreshDeck();
     void Clean();
     void DrawBlock(Pae& block, BlockType kind);
-    // Reports the end of play to the game manager once per outcome (see ReportPlayEnd).
+    // Tells the game manager of the end of play, once per outcome (see Param::onPlayEnd).
     void ReportPlayEnd(bool cleared);
     void ClearDeckView();
     [[nodiscard]] Velmora::Runtime::SpriteHandle Sprite(std::string_view name) const;
@@ -216,6 +221,7 @@ private:
     Velmora::Runtime::Ref<Pae> _hintA;
     Velmora::Runtime::Ref<GameObject> _hintFX1;
     bool _isShuffling = false;
-    // The outcome already reported for this level: 0 none, 1 cleared, -1 stuck.
-    int _playEnd = 0;
+    // What the game manager was told of this level.
+    bool _winReported = false;
+    bool _lossReported = false;
 };
