@@ -284,6 +284,10 @@ void InGameController::DrawBlock(Pae& block, BlockType kind) {
             break;
         }
         default:
+            if (code == COIN_TILE) {
+                block.SetSprite(Look(PAE_EFT_CHOOSE), Look(INGAME_HINT_FOCUS), Look(PAE_EFT_BAD),
+                                nullptr, nullptr, nullptr, nullptr, nullptr, Look(PAE_COIN));
+            }
             // A kind the board has no look for keeps the look it had.
             break;
     }
@@ -387,6 +391,7 @@ void InGameController::RefreshDeck() {
                                  Look(BoardSpriteNames::Get(PAE_SQUID_ICON_N, code / 1000 - 20)));
                 break;
             default:
+                if (code == COIN_TILE) _deck->SetSprite(idx, Look(PAE_COIN), nullptr);
                 break;
         }
     }

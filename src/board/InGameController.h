@@ -66,6 +66,9 @@ public:
     static constexpr std::string_view PAE_EFT_BAD = "pae_eft_bad";
     static constexpr std::string_view PAE_EFT_CHOOSE = "pae_eft_choose";
 
+    // The level editor's coin tile: a value of its own, taken and matched like a kind.
+    static constexpr int COIN_TILE = 30000;
+
     // The number of tile pictures, and so of picture types a level may use.
     static constexpr int PICTURE_COUNT = 42;
 
