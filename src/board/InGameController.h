@@ -21,6 +21,7 @@
 #include "board/Deck.h"
 #include "board/Pae.h"
 #include "board/SpriteImport.h"
+#include "board/TileLooks.h"
 #include "engine/Engine.h"
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/GameObject.h"
@@ -186,8 +187,19 @@ private:
     void ReportPlayEnd(bool cleared);
     void ClearDeckView();
     [[nodiscard]] Velmora::Runtime::SpriteHandle Sprite(std::string_view name) const;
-    // The catalogue's sprite for a name, looked up once per redraw.
-    [[nodiscard]] const Velmora::Runtime::SpriteHandle& Look(std::string_view name);
+    // A kind's look with its sprites from the catalogue, looked up once per kind and level;
+    // null for a kind the board has no look for.
+    struct TileLook {
+        Velmora::Runtime::SpriteHandle face, icon, cover, gauge, gaugeBg, warning;
+        Velmora::Runtime::SpriteHandle choose, hint, bad;
+        TileLookNames::Picture picture = TileLookNames::Picture::None;
+        bool tray = false;
+    };
+    [[nodiscard]] const TileLook* LookOf(BlockType kind);
+    // The level's picture of a picture type (none outside 1 to PICTURE_COUNT).
+    [[nodiscard]] const Velmora::Runtime::SpriteHandle& PictureOf(int pictureType) const;
+    [[nodiscard]] const Velmora::Runtime::SpriteHandle& PictureLayer(const TileLook& look,
+                                                                     int pictureType) const;
     [[nodiscard]] static Vector3 Placement(int x, int y, int z, int positionType);
 
     // --- Input -----------------------------------------------------------------------------
@@ -218,7 +230,8 @@ private:
     // Effects out of the pool now, so that a level unloaded mid-effect puts them away.
     std::vector<std::pair<FX, Velmora::Runtime::Ref<GameObject>>> _outFx;
     std::vector<int> _currentSpriteType;
-    std::unordered_map<const void*, Velmora::Runtime::SpriteHandle> _redrawSprites;
+    std::unordered_map<int, TileLook> _looks;
+    std::vector<Velmora::Runtime::SpriteHandle> _pictures;
     std::queue<Vector3> _inputHistory;
     int _remaindCount = 0;
     Velmora::Runtime::Ref<Pae> _hintA;
