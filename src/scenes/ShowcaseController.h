@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/audio/AudioClip.h"
 #include "runtime/core/Behaviour.h"
+#include "runtime/input/Input.h"
+#include "runtime/resources/AudioClip.h"
 
 class InGameController;
 
