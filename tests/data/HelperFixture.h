@@ -99,6 +99,13 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& text
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// Puts at `path` a file that exists and opens but cannot be read: a link to this process's
+// memory at address 0, which fails with an I/O error even for root, whom no permission stops.
+inline void WriteUnreadable(const std::filesystem::path& path) {
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::create_symlink("/proc/self/mem", path);
+}
+
 // What one Load reported: how often, and with which values.
 struct LoadReports {
     std::vector<bool> values;
