@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/view/Animator.h"
 #include "runtime/audio/AudioSource.h"
+#include "runtime/core/Time.h"
+#include "runtime/resources/Resources.h"
+#include "runtime/view/Animator.h"
 #include "runtime/view/Camera.h"
+#include "runtime/view/Physics.h"
 #include "runtime/widgets/EventSystem.h"
 #include "runtime/widgets/Image.h"
-#include "runtime/view/Physics.h"
-#include "runtime/resources/Resources.h"
 #include "runtime/widgets/Text.h"
-#include "runtime/core/Time.h"
 #include "sound/ESound.h"
 
 namespace Mosslight::Scenes {
@@ -141,7 +141,8 @@ void ShowcaseController::NameTyped(const std::string& text) {
 }
 
 void ShowcaseController::NameEntered(const std::string& text) {
-    SetStatus(text.empty() ? "No name entered" : "Saved as " + text + ".txt");
+    // The field shows how a name is typed; the showcase keeps no file.
+    SetStatus(text.empty() ? "No name entered" : "Name entered: " + text + " (nothing is saved)");
 }
 
 void ShowcaseController::SetStatus(std::string text) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/audio/AudioClip.h"
 #include "runtime/core/Behaviour.h"
 #include "runtime/input/Input.h"
+#include "runtime/resources/AudioClip.h"
 
 namespace Velmora::Runtime {
 class Animator;

@@ -2,9 +2,9 @@
 // `mosslight --board` opens: its keys, its banner, and the arguments that start it.
 #include "BoardTestWorld.h"
 #include "app/game/GameStart.h"
+#include "runtime/core/SceneManager.h"
 #include "runtime/view/Physics.h"
 #include "runtime/widgets/RectTransform.h"
-#include "runtime/core/SceneManager.h"
 #include "scenes/BoardPlay.h"
 #include "scenes/BoardPlayScene.h"
 

@@ -354,6 +354,26 @@ TEST_F(BoardInputTest, ANewTapRedrawsTheTrayWithoutTheMatchedThree) {
     EXPECT_FALSE(board.deck->_paeList[2]->_bg->Enabled());
 }
 
+TEST_F(BoardInputTest, TheMatchSparkleIsGoneOnceTheTrayClosesUp) {
+    // However long a frame lasts, the sparkle's last frame must not outlive the three: on a
+    // slow frame the sparkle is still running when the tray closes up.
+    for (const double frameSeconds : {1.0 / 60.0, 0.1, 0.25}) {
+        SCOPED_TRACE(frameSeconds);
+        clock.SetFrameSeconds(1.0 / 60.0);
+        ASSERT_TRUE(Load(TenPictures().Text(), 10));
+        Tap(P(1, 0));
+        for (const Cell& cell : {P(0, 0), P(0, 1), P(0, 2)}) Tap(cell);
+        clock.SetFrameSeconds(frameSeconds);
+        Wait(2.0 * (1.0 / 60.0) / frameSeconds);
+        for (int i = 0; i < InGameController::DECK_COUNT; ++i) {
+            const DeckPae* slot = board.deck->_paeList[static_cast<std::size_t>(i)];
+            EXPECT_FALSE(slot->_fx->Enabled()) << i;
+            EXPECT_EQ(slot->_bg->Enabled(), i == 0) << i;
+        }
+    }
+    clock.SetFrameSeconds(1.0 / 60.0);
+}
+
 TEST_F(BoardInputTest, OpenedNumbersOpenTheNextNumberWithASteelRing) {
     MapDraft map;
     map.Put(1, 1, 0, BT::NUM_1).Put(3, 1, 0, BT::NUM_1).Put(5, 1, 0, BT::NUM_1);

@@ -22,9 +22,9 @@
 #include "data/IParser.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
-#include "runtime/resources/Resources.h"
-#include "runtime/io/WebClient.h"
 #include "runtime/core/World.h"
+#include "runtime/io/WebClient.h"
+#include "runtime/resources/Resources.h"
 #include "support/TempDataDir.h"
 
 namespace DataTests {
@@ -91,6 +91,13 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
+}
+
+// Puts at `path` a file that exists and opens but cannot be read: a link to this process's
+// memory at address 0, which fails with an I/O error even for root, whom no permission stops.
+inline void WriteUnreadable(const std::filesystem::path& path) {
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::create_symlink("/proc/self/mem", path);
 }
 
 // What one Load reported: how often, and with which values.

@@ -11,8 +11,8 @@
 #include "HelperFixture.h"
 #include "data/Helper.h"
 #include "runtime/core/Behaviour.h"
-#include "runtime/io/Files.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/io/Files.h"
 #include "support/LocalHttpServer.h"
 
 namespace DataTests {
@@ -84,6 +84,20 @@ TEST_F(HelperServerTest, DownloadsANewVersionOnceAndReadsItFromTheCacheAfterward
     EXPECT_EQ(reports.values, std::vector<bool>{true});
     EXPECT_EQ(second, std::vector<std::string>{"/versions.json"});
     EXPECT_EQ(parsed, (std::vector<ParsedTable>{{"Level", LEVEL_3}, {"RemoteConfig", CONFIG_1}}));
+}
+
+TEST_F(HelperServerTest, AnUnreadableCacheIsDownloadedAgainAndReplaced) {
+    server.Respond("GET", "/versions.json", 200, SERVER_LIST, "application/json");
+    server.Respond("GET", "/Level/data.json", 200, LEVEL_3, "application/json");
+    WriteUnreadable(std::filesystem::path(data.Path()) / "Static" / "Level_3.txt");
+
+    const auto paths = LoadFrom(server, Dev(server));
+
+    EXPECT_EQ(reports.values, std::vector<bool>{true});
+    EXPECT_EQ(paths, (std::vector<std::string>{"/versions.json", "/Level/data.json"}));
+    EXPECT_EQ(parsed, (std::vector<ParsedTable>{{"Level", LEVEL_3}, {"RemoteConfig", CONFIG_1}}));
+    EXPECT_EQ(Cached("Level_3"), LEVEL_3);
+    EXPECT_TRUE(Logged(LogType::Warning, "static cache unreadable"));
 }
 
 TEST_F(HelperServerTest, TheListenerIsToldExactlyOnce) {

@@ -151,6 +151,33 @@ TEST_F(HelperTest, LoadDataReadsTheCacheBeforeTheShippedText) {
     EXPECT_FALSE(Helper::LoadData("../statics/Level", 1, text));
 }
 
+TEST_F(HelperTest, AnUnreadableCacheCountsAsNotFound) {
+    resources.Shipped("versions", R"({"Level":3,"RemoteConfig":1})");
+    resources.Shipped("Level_3", LEVEL_3);
+    resources.Shipped("RemoteConfig_1", CONFIG_1);
+    const std::filesystem::path cache =
+        std::filesystem::path(data.Path()) / "Static" / "Level_3.txt";
+    WriteUnreadable(cache);
+    Init();
+
+    std::string text = "[left over]";
+    // Whatever the loader answers, it is never the copy it could not read.
+    if (Helper::LoadData("Level", 3, text)) {
+        EXPECT_EQ(text, LEVEL_3);
+    }
+    EXPECT_TRUE(Logged(LogType::Warning, "static cache unreadable: Cannot read " + cache.string()));
+
+    Helper::Load(reports.Listener());
+    EXPECT_EQ(reports.values, std::vector<bool>{true});
+    ASSERT_FALSE(parsed.empty());
+    EXPECT_EQ(parsed.back(), (ParsedTable{"RemoteConfig", CONFIG_1}));
+    for (const ParsedTable& table : parsed) {
+        if (table.table == "Level") {
+            EXPECT_EQ(table.text, LEVEL_3);
+        }
+    }
+}
+
 TEST_F(HelperTest, LoadBeforeInitReportsFalseAtOnce) {
     Helper::Load(reports.Listener());
     EXPECT_EQ(reports.values, std::vector<bool>{false});

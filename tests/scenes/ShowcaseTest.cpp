@@ -8,21 +8,21 @@
 #include <functional>
 #include <string>
 
-#include "runtime/view/Animator.h"
 #include "runtime/audio/AudioOutput.h"
 #include "runtime/audio/AudioSource.h"
-#include "runtime/view/Camera.h"
 #include "runtime/core/Clock.h"
-#include "runtime/widgets/DrawPass.h"
-#include "runtime/widgets/Image.h"
-#include "runtime/input/Input.h"
-#include "runtime/widgets/RectTransform.h"
-#include "runtime/resources/Resources.h"
 #include "runtime/core/SceneManager.h"
+#include "runtime/core/World.h"
+#include "runtime/input/Input.h"
 #include "runtime/null/TestAudioDevice.h"
 #include "runtime/null/TestRenderDevice.h"
+#include "runtime/resources/Resources.h"
+#include "runtime/view/Animator.h"
+#include "runtime/view/Camera.h"
+#include "runtime/widgets/DrawPass.h"
+#include "runtime/widgets/Image.h"
+#include "runtime/widgets/RectTransform.h"
 #include "runtime/widgets/Text.h"
-#include "runtime/core/World.h"
 #include "scenes/Showcase.h"
 #include "scenes/ShowcaseController.h"
 #include "sound/ESound.h"
@@ -171,7 +171,7 @@ TEST_F(ShowcaseTest, TheSwitchMutesTheMusicAndTheFieldTakesText) {
     Frame([](Input& input) { input.TextTyped("level_007"); });
     EXPECT_EQ(Status(), "Typing: level_007");
     Frame([](Input& input) { input.Key(KeyCode::Return, true); });
-    EXPECT_EQ(Status(), "Saved as level_007.txt");
+    EXPECT_EQ(Status(), "Name entered: level_007 (nothing is saved)");
     // Shake with nothing picked says so in colour.
     Tap(CentreOf("Shake Button"));
     EXPECT_EQ(Status(), "<color=#ff8a65>Pick a tile first</color>");

@@ -18,10 +18,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "runtime/view/AnimationClip.h"
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/Signal.h"
-#include "runtime/render/VisualPose.h"
+#include "runtime/view/AnimationClip.h"
+#include "runtime/view/VisualPose.h"
 
 namespace Velmora::Runtime {
 
