@@ -11,6 +11,7 @@
 #include "runtime/widgets/Image.h"
 #include "runtime/widgets/RectTransform.h"
 #include "runtime/widgets/Text.h"
+#include "scenes/SceneWidgets.h"
 #include "services/App.h"
 
 namespace Mosslight::Scenes {
@@ -30,11 +31,6 @@ struct LoaderLayout {
     static constexpr float LABEL_FONT = 32.0f;
 };
 
-// A widget centred at (x, y) down from the frame's top-left corner.
-void CentreAt(GameObject& widget, Vector2 centre, Vector2 size) {
-    RectTransform::Of(widget)->Place({0.0f, 1.0f}, {0.5f, 0.5f}, {centre.x, -centre.y}, size);
-}
-
 void BuildLoader() {
     // The application object and the one dispatcher of touches: both stay for the run.
     GameObject* app = GameObject::Create("App");
@@ -45,16 +41,12 @@ void BuildLoader() {
     GameObject* root = canvas->GetGameObject();
     Image* background = Image::Create("title_bg", root, "title_bg");
     background->GetRectTransform().Stretch();
-    Image* emblem = Image::Create("title_emblem", root, "title_emblem");
-    CentreAt(*emblem->GetGameObject(), LoaderLayout::EMBLEM_CENTRE, LoaderLayout::EMBLEM_SIZE);
-    Image* spinner = Image::Create("loader_spinner", root, "loader_spinner");
-    CentreAt(*spinner->GetGameObject(), LoaderLayout::SPINNER_CENTRE, LoaderLayout::SPINNER_SIZE);
-    Text* label = Text::Create("Loading", root, "Loading", LoaderLayout::LABEL_FONT);
-    CentreAt(*label->GetGameObject(), LoaderLayout::LABEL_CENTRE, LoaderLayout::LABEL_SIZE);
-    label->SetAlignment(TextAlign::Center);
-    label->SetBold(true);
-    label->SetColor(Color{1.0f, 0.97f, 0.88f, 1.0f});
-    label->SetOutline(2.0f, Color::Rgba8(40, 60, 30));
+    MakeImage(root, "title_emblem", "title_emblem", LoaderLayout::EMBLEM_CENTRE,
+              LoaderLayout::EMBLEM_SIZE);
+    MakeImage(root, "loader_spinner", "loader_spinner", LoaderLayout::SPINNER_CENTRE,
+              LoaderLayout::SPINNER_SIZE);
+    MakeLabel(root, "Loading", "Loading", LoaderLayout::LABEL_FONT, LoaderLayout::LABEL_CENTRE,
+              LoaderLayout::LABEL_SIZE);
 
     root->AddComponent<Loader>();
 }
