@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/core/World.h"
 #include "runtime/io/WebRequest.h"
 #include "runtime/io/WebWorker.h"
-#include "runtime/core/World.h"
 
 namespace Velmora::Runtime {
 namespace {
@@ -130,7 +130,9 @@ void EnsureFrameHook() {
     if (world == nullptr || state.hookedWorld == world) return;
     state.hookedWorld = world;
     auto guard = std::make_shared<HookGuard>(world);
-    world->AddFrameHook([guard] { WebClient::Poll(); });
+    // While requests are under way the loop keeps running frames to pick them up.
+    world->AddFrameHook([guard] { WebClient::Poll(); },
+                        [] { return WebClient::PendingCount() > 0; });
 }
 
 }  // namespace
