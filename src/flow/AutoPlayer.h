@@ -36,6 +36,8 @@ public:
     [[nodiscard]] bool Finished() const { return _finished; }
     // Every stage asked for was won.
     [[nodiscard]] bool Succeeded() const { return _finished && _won >= _stages; }
+    // The run ended before every stage was won (a stage lost, or nothing left to tap).
+    [[nodiscard]] bool Failed() const { return _finished && _won < _stages; }
     [[nodiscard]] int StagesWon() const { return _won; }
     // One line for the console: how far the run got.
     [[nodiscard]] std::string Report() const;

@@ -36,8 +36,8 @@ constexpr const char* USAGE =
     "  --showcase         open the showcase of the game's views\n"
     "  --board MAP        play the map file MAP alone (keys: H hint, S shuffle, U undo)\n"
     "  --types N          picture types to deal on the board (1 to 42; default: the map's)\n"
-    "  --screenshot FILE  draw offscreen, save frame N (default 1; with --autoplay the\n"
-    "                     frame it ends on) as a 720x1280 PNG, exit\n"
+    "  --screenshot FILE  draw offscreen, save frame N (default 1; with --autoplay and no\n"
+    "                     --frames, the frame it ends on) as a 720x1280 PNG, exit\n"
     "  --frames N         how many frames to run before the screenshot (1 to 100000)\n"
     "  --verbose          show every log line here, not only warnings and errors\n"
     "                     (every line also goes to the log file in the data folder)\n";
@@ -89,6 +89,7 @@ bool ParseStartArgs(const std::vector<std::string>& args, StartChoice& choice, s
         } else if (arg == "--help" || arg == "-h") {
             choice.help = true;
         } else if (arg == "--screenshot" || arg == "--frames") {
+            if (arg == "--frames") choice.framesGiven = true;
             ++i;  // the backend reads these and their values
         } else if (arg == "--fullscreen" || arg == "--windowed" || arg == "--offscreen") {
         } else {
@@ -139,7 +140,7 @@ int RunMosslight(int argc, const char* const* argv, std::ostream& out, std::ostr
     // Every scene: the helpers' lines would otherwise reach the terminal unfiltered.
     Velmora::Runtime::RouteLowerLogsToRuntime(false);
     const GameLogSink logSink(err, choice.verbose, Velmora::Runtime::Files::PersistentDataPath());
-    if (choice.autoplay > 0 && !options.screenshotPath.empty()) {
+    if (choice.autoplay > 0 && !options.screenshotPath.empty() && !choice.framesGiven) {
         // The picture saved is the one the run ends on, not a fixed frame.
         options.screenshotFrames = AUTOPLAY_FRAMES_PER_STAGE * choice.autoplay;
     }
@@ -173,7 +174,9 @@ int RunMosslight(int argc, const char* const* argv, std::ostream& out, std::ostr
     const int exitCode = Velmora::Runtime::Sdl::RunGame(options, hooks);
     if (choice.autoplay > 0) {
         out << autoPlayer.Report() << "\n";
-        if (exitCode == 0 && !autoPlayer.Succeeded()) return 1;
+        // With --frames the run is a picture of that frame, and only a lost stage fails it.
+        const bool failed = choice.framesGiven ? autoPlayer.Failed() : !autoPlayer.Succeeded();
+        if (exitCode == 0 && failed) return 1;
     }
     return exitCode;
 }

@@ -22,6 +22,9 @@ struct StartChoice {
     int boardTypes = 0;
     // --autoplay N: the game plays itself through N stages (0: a player plays).
     int autoplay = 0;
+    // --frames N was given: a screenshot of the autoplay is taken at that frame, not at
+    // the end of the run.
+    bool framesGiven = false;
 };
 
 // Reads the game's own arguments; false with `error` set for one it does not know.
