@@ -80,31 +80,6 @@ SpriteHandle InGameController::Sprite(std::string_view name) const {
     return _spriteList ? _spriteList->GetSprite(name) : nullptr;
 }
 
-InGameController::Vector3 InGameController::Placement(int x, int y, int z, int positionType) {
-    float dx = 0.0f;
-    float dy = 0.0f;
-    switch (positionType) {
-        case 2:
-            dx = -Pae::W / 2.0f;
-            break;
-        case 3:
-            dy = Pae::H / 2.0f;
-            break;
-        case 4:
-            dx = -Pae::W / 2.0f;
-            dy = Pae::H / 2.0f;
-            break;
-        default:
-            break;
-    }
-    const auto fx = static_cast<float>(x);
-    const auto fy = static_cast<float>(y);
-    const auto fz = static_cast<float>(z);
-    float depth = -fx - 10.0f * fz - 3.0f * fy;
-    if (dy != 0.0f) depth += 0.5f;
-    return {Pae::W * fx - Pae::D * fz + dx, -Pae::H * fy + Pae::D * fz + dy, depth};
-}
-
 // --- Loading -------------------------------------------------------------------------------
 
 bool InGameController::LoadData(std::string_view mapData, int typeCount) {
@@ -168,7 +143,8 @@ void InGameController::InitBlocks() {
         object.Transform().SetLocalScale(Vector3::One());
         block.Init(cell.x, cell.y, cell.z, cell.positionType);
         _blockIdxMap.emplace(TileKey(cell.x, cell.y, cell.z), static_cast<int>(i));
-        object.Transform().SetLocalPosition(Placement(cell.x, cell.y, cell.z, cell.positionType));
+        object.Transform().SetLocalPosition(
+            Pae::Placement(cell.x, cell.y, cell.z, cell.positionType));
     }
     RefreshBlocks();
 }

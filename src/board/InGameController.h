@@ -200,7 +200,6 @@ private:
     [[nodiscard]] const Velmora::Runtime::SpriteHandle& PictureOf(int pictureType) const;
     [[nodiscard]] const Velmora::Runtime::SpriteHandle& PictureLayer(const TileLook& look,
                                                                      int pictureType) const;
-    [[nodiscard]] static Vector3 Placement(int x, int y, int z, int positionType);
 
     // --- Input -----------------------------------------------------------------------------
     void ReadTouches();

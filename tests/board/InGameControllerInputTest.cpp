@@ -120,6 +120,49 @@ TEST_F(BoardInputTest, ATouchOutOfReachOfEveryFreeTileDoesNothing) {
     EXPECT_EQ(HeardEffects(), std::vector<std::string>());
 }
 
+TEST_F(BoardInputTest, ATileIsInReachWithin0Point8AcrossAnd1Point2UpOrDown) {
+    struct Reach {
+        float dx, dy;
+        bool taken;
+    };
+    const std::vector<Reach> cases = {
+        {0.79f, 0.0f, true},  {-0.79f, 0.0f, true},  {0.81f, 0.0f, false}, {-0.81f, 0.0f, false},
+        {0.0f, 1.19f, true},  {0.0f, -1.19f, true},  {0.0f, 1.21f, false}, {0.0f, -1.21f, false},
+        {0.79f, 1.19f, true}, {0.79f, 1.21f, false},
+    };
+    for (const Reach& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
+        // One free tile with nothing else within reach of the touch.
+        MapDraft map;
+        map.Put(4, 4, 0, 1).Put(0, 9, 0, 1).Put(9, 9, 0, 1);
+        ASSERT_TRUE(Load(map.Text(), 1));
+        const Vector3 tile = controller->FindBlock(4, 4, 0)->position();
+        Tap(ScreenOf(Vector3{tile.x + c.dx, tile.y + c.dy, tile.z}));
+        EXPECT_EQ(engine().deckCount(), c.taken ? 1 : 0);
+        EXPECT_EQ(KindAt(4, 4, 0), c.taken ? BT::BLANK : BT::NORMAL);
+    }
+}
+
+TEST_F(BoardInputTest, ATouchOnATileThatCannotBeTakenTakesAFreeOneBeside) {
+    // A touch on a tile no player can take, nearer to it than to anything else: the plain
+    // tile a column away is taken; with the plain tile two columns away nothing is.
+    for (const BT kind : {BT::KEY_1_LOCK, BT::ROCK_1, BT::STEAL, BT::NUM_2, BT::ICE}) {
+        for (const bool plainInReach : {true, false}) {
+            SCOPED_TRACE(testing::Message() << V(kind) << (plainInReach ? " beside" : " far"));
+            MapDraft map;
+            const int plainX = plainInReach ? 5 : 6;
+            map.Put(4, 4, 0, kind).Put(plainX, 4, 0, 1).Put(0, 9, 0, 1).Put(9, 9, 0, 1);
+            if (kind == BT::ICE) map.Put(9, 0, 0, 1).Put(9, 2, 0, 1);
+            ASSERT_TRUE(Load(map.Text(), 1));
+            // On the tile, a little towards the plain one (a column, 0.8, away).
+            const Vector3 at = controller->FindBlock(4, 4, 0)->position();
+            Tap(ScreenOf(Vector3{at.x + 0.1f, at.y, at.z}));
+            EXPECT_EQ(engine().deckCount(), plainInReach ? 1 : 0);
+            EXPECT_EQ(KindAt(plainX, 4, 0), plainInReach ? BT::BLANK : BT::NORMAL);
+        }
+    }
+}
+
 TEST_F(BoardInputTest, TwoFingersInOneFrameTakeTwoTilesOnTwoFrames) {
     ASSERT_TRUE(Load(TenPictures().Text(), 10));
     const Cell a = P(0, 0);
@@ -372,6 +415,33 @@ TEST_F(BoardInputTest, TheMatchSparkleIsGoneOnceTheTrayClosesUp) {
         }
     }
     clock.SetFrameSeconds(1.0 / 60.0);
+}
+
+TEST_F(BoardInputTest, EachNumberOpensTheNextOneToNineAndTheBoardIsWon) {
+    // Three of every number, only the ones open: each three taken opens the next number.
+    MapDraft map;
+    for (int n = 1; n <= 9; ++n) {
+        for (int x : {1, 4, 7}) map.Put(x, n - 1, 0, 10000 + 1000 * n);
+    }
+    ASSERT_TRUE(Load(map.Text(), 1));
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        for (int x : {1, 4, 7}) {
+            EXPECT_EQ(KindAt(x, n - 1, 0), static_cast<BT>(10000 + 1000 * n + 1)) << x;
+            EXPECT_EQ(controller->FindBlock(x, n - 1, 0)->_base->GetSprite()->name,
+                      "pae_number_" + std::to_string(n) + "_1");
+        }
+        if (n < 9) {
+            EXPECT_EQ(controller->FindBlock(1, n, 0)->_base->GetSprite()->name,
+                      "pae_number_" + std::to_string(n + 1) + "_2");
+        }
+        audio.ResetRecord();
+        for (int x : {1, 4, 7}) Tap(x, n - 1, 0);
+        // Each opened tile rings once.
+        EXPECT_EQ(Heard(ESound::SFX_PaeSteel), n < 9 ? 3 : 0);
+        EXPECT_EQ(ends, n < 9 ? std::vector<bool>() : std::vector<bool>({true}));
+    }
+    EXPECT_TRUE(engine().IsAllClear());
 }
 
 TEST_F(BoardInputTest, OpenedNumbersOpenTheNextNumberWithASteelRing) {

@@ -20,6 +20,7 @@
 #include "data/DataBase.h"
 #include "data/Helper.h"
 #include "data/IParser.h"
+#include "data/Parser.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/World.h"
@@ -45,6 +46,11 @@ public:
     explicit RecordingParser(std::vector<ParsedTable>* parsed) : _parsed(parsed) {}
     void ParseStatic(Velmora::Util::TextArg key, Velmora::Util::TextArg jsonString) override {
         _parsed->push_back({std::string(key.Value()), std::string(jsonString.Value())});
+    }
+    // Trusts what the game's parser trusts.
+    [[nodiscard]] std::string CheckStatic(std::string_view key,
+                                          std::string_view jsonString) const override {
+        return Velmora::Statics::Parser().CheckStatic(key, jsonString);
     }
 
 private:

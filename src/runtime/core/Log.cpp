@@ -22,6 +22,7 @@ struct LogState {
     std::vector<Entry> subscribers;
     int nextId = 1;
     bool echo = true;
+    Log::Echo echoTo;
     int depth = 0;
 };
 
@@ -53,7 +54,9 @@ void Log::Exception(std::string_view message) { Write(LogType::Exception, messag
 
 void Log::Write(LogType type, std::string_view message) {
     LogState& state = State();
-    if (state.echo) {
+    if (state.echo && state.echoTo) {
+        state.echoTo(type, message);
+    } else if (state.echo) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()),
                      message.data());
     }
@@ -80,6 +83,10 @@ void Log::Unsubscribe(int id) {
 }
 
 void Log::SetConsoleEcho(bool enabled) { State().echo = enabled; }
+
+void Log::SetEcho(Echo echo) {
+    State().echoTo = std::move(echo);
+}
 
 std::string Log::CaptureStackTrace(int skipFrames) {
     void* frames[32];

@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/core/World.h"
 #include "runtime/io/WebRequest.h"
 #include "runtime/io/WebWorker.h"
-#include "runtime/core/World.h"
 
 namespace Velmora::Runtime {
 namespace {
@@ -171,6 +171,7 @@ void WebClient::Submit(std::shared_ptr<WebRequest> request) {
     order.connectTimeoutMs = Milliseconds(request->_connectTimeout);
     order.timeoutMs = Milliseconds(request->_timeout);
     order.maxResponseBytes = request->_maxResponseBytes;
+    order.sameHostRedirects = request->_sameHostRedirects;
     state.worker->Submit(std::move(order));
 }
 
