@@ -7,6 +7,7 @@
 
 #include "engine/EngineTestSupport.h"
 
+#include "data/Level.h"
 #include "flow/popups/PopupCoinBuy.h"
 #include "flow/popups/PopupFail.h"
 #include "flow/popups/PopupItemBuy.h"
@@ -27,11 +28,33 @@ using Velmora::Core::User;
 using Velmora::Runtime::SceneManager;
 using Velmora::Statics::RemoteConfig;
 
-// Level 6 deals eight pictures, so a tray of nine can be filled without three alike.
-constexpr int EIGHT_PICTURE_STAGE = 6;
-
 class GameFlow : public GameFlowTest {
 protected:
+    // Plays, from the title, the first stage whose level deals the most pictures, so that
+    // a tray of nine can be filled without three alike; returns that stage.
+    int StartToPlayManyPictures(int undos = 0) {
+        StartToTitle();
+        int best = 0;
+        int stage = 1;
+        for (const int id : Velmora::Statics::DataBase::GetIds<Velmora::Statics::Level>()) {
+            const int types =
+                Velmora::Statics::DataBase::Get<Velmora::Statics::Level>(id).type_count;
+            if (types > best) {
+                best = types;
+                stage = id;
+            }
+        }
+        EXPECT_GE(best, 5);
+        User::SetStage(stage - 1);
+        User::SetUndo(undos);
+        User::Save();
+        EXPECT_TRUE(TapButton(*Find<Title>(), Title::BTN::Play));
+        EXPECT_TRUE(
+            RunUntil([&] { return TapPopup<PopupMission>(PopupMission::BTN::Close); }, 600));
+        EXPECT_TRUE(RunUntil([&] { return !Manager()->IsPause(); }, 60));
+        return stage;
+    }
+
     // Fills the tray with two tiles of each picture that is free to take, never three, until
     // the board gives up; true when the no-match notice opened.
     bool FillTrayWithoutMatch() {
@@ -84,11 +107,7 @@ TEST_F(GameFlow, TheFirstStageWonOpensTheSecondWithTheCoinsPaid) {
 }
 
 TEST_F(GameFlow, AFullTrayOpensTheNoMatchNoticeAndItsUndoPlaysOn) {
-    SeedProfile([](Velmora::Core::UserData& data) {
-        data.stage = EIGHT_PICTURE_STAGE - 1;
-        data.undo = 2;
-    });
-    StartToPlay();
+    const int stage = StartToPlayManyPictures(2);
     ASSERT_TRUE(FillTrayWithoutMatch());
     const int trayBefore = Board()->GetEngine()->deckCount();
     ASSERT_TRUE(TapPopup<PopupNoMatch>(PopupNoMatch::BTN::Undo));
@@ -100,12 +119,11 @@ TEST_F(GameFlow, AFullTrayOpensTheNoMatchNoticeAndItsUndoPlaysOn) {
     // Play goes on: a tile taken now lands in the tray.
     ASSERT_TRUE(TapHintedTile());
     EXPECT_EQ(Velmora::UI::PopupManager::GetPopupCount(), 0);
-    EXPECT_EQ(OnDisk().stage, EIGHT_PICTURE_STAGE - 1);
+    EXPECT_EQ(OnDisk().stage, stage - 1);
 }
 
 TEST_F(GameFlow, ALossOpensTheFailPopupAndReplayStartsTheStageAgain) {
-    SeedProfile([](Velmora::Core::UserData& data) { data.stage = EIGHT_PICTURE_STAGE - 1; });
-    StartToPlay();
+    const int stage = StartToPlayManyPictures();
     ASSERT_TRUE(FillTrayWithoutMatch());
     ASSERT_TRUE(TapPopup<PopupNoMatch>(PopupNoMatch::BTN::Close));
     ASSERT_TRUE(RunUntil([&] { return Current<PopupFail>() != nullptr; }, 60));
@@ -113,15 +131,14 @@ TEST_F(GameFlow, ALossOpensTheFailPopupAndReplayStartsTheStageAgain) {
     ASSERT_TRUE(TapPopup<PopupFail>(PopupFail::BTN::Replay));
     ASSERT_TRUE(
         RunUntil([&] { return Current<PopupMission>() != nullptr && Manager() != before; }, 300));
-    EXPECT_EQ(PopupMission::Param::level, EIGHT_PICTURE_STAGE);
+    EXPECT_EQ(PopupMission::Param::level, stage);
     EXPECT_EQ(Board()->GetEngine()->deckCount(), 0);
     EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "InGame");
-    EXPECT_EQ(OnDisk().stage, EIGHT_PICTURE_STAGE - 1);
+    EXPECT_EQ(OnDisk().stage, stage - 1);
 }
 
 TEST_F(GameFlow, PauseFreezesTheStarTimerAndTheNoMatchNoticeDoesNot) {
-    SeedProfile([](Velmora::Core::UserData& data) { data.stage = EIGHT_PICTURE_STAGE - 1; });
-    StartToPlay();
+    const int stage = StartToPlayManyPictures();
     Wait(1.0);
     const float running = Manager()->StarTimer();
     EXPECT_LT(running, Manager()->StarTimerLength());
@@ -138,7 +155,7 @@ TEST_F(GameFlow, PauseFreezesTheStarTimerAndTheNoMatchNoticeDoesNot) {
     const float atNotice = Manager()->StarTimer();
     Wait(1.0);
     EXPECT_LT(Manager()->StarTimer(), atNotice - 0.9f);
-    EXPECT_EQ(OnDisk().stage, EIGHT_PICTURE_STAGE - 1);
+    EXPECT_EQ(OnDisk().stage, stage - 1);
 }
 
 TEST_F(GameFlow, BuyingWithTooFewCoinsOpensTheCoinShopOverTheItemShop) {
