@@ -8,13 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LogLines.h"
 #include "data/DataBase.h"
 #include "data/Level.h"
 #include "data/Locale.h"
 #include "data/Parser.h"
 #include "data/ParserRegistry.h"
 #include "data/RemoteConfig.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ protected:
     void SetUp() override { DataBase::Clear(); }
     void TearDown() override { DataBase::Clear(); }
 
-    DataTests::LogLines _log;
+    Mosslight::Testing::LogCapture _log;
 };
 
 TEST_F(ParserDispatch, RoutesKnownTablesAndIgnoresOthers) {
@@ -65,7 +65,7 @@ TEST_F(ParserDispatch, GameParserIsFoundByItsRegisteredName) {
 
     EXPECT_EQ(ParserRegistry::Create("Velmora.Statics.Missing"), nullptr);
     ASSERT_FALSE(_log.Lines().empty());
-    EXPECT_EQ(_log.Lines().back().first, Velmora::Runtime::LogType::Error);
+    EXPECT_EQ(_log.Lines().back().type, Velmora::Runtime::LogType::Error);
 }
 
 TEST_F(ParserDispatch, LocaleFieldsTellAbsentFromEmpty) {

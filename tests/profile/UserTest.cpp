@@ -71,8 +71,8 @@ TEST_F(ProfileTest, EveryGetterIsZeroAndSoundOffBeforeTheProfileIsLoaded) {
     EXPECT_EQ(User::Coin(), 0);
     EXPECT_FALSE(User::IsInitialize());
     EXPECT_FALSE(std::filesystem::exists(ProfilePath()));
-    ASSERT_EQ(errors.size(), 1U);
-    EXPECT_NE(errors[0].find("profile not loaded"), std::string::npos);
+    ASSERT_EQ(Errors().size(), 1U);
+    EXPECT_NE(Errors()[0].find("profile not loaded"), std::string::npos);
 }
 
 TEST_F(ProfileTest, InitLoadsOnceUnlessForced) {
@@ -122,8 +122,8 @@ TEST_F(ProfileTest, AFailedSaveIsTriedAgainOnTheNextSave) {
     User::Save();
 
     EXPECT_TRUE(User::IsDirty());
-    ASSERT_EQ(errors.size(), 1U);
-    EXPECT_NE(errors[0].find("profile not saved"), std::string::npos);
+    ASSERT_EQ(Errors().size(), 1U);
+    EXPECT_NE(Errors()[0].find("profile not saved"), std::string::npos);
     EXPECT_EQ(User::Coin(), 250);
 
     std::filesystem::remove(ProfilePath());

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <vector>
 
-#include "TempResources.h"
 #include "runtime/sdl/SdlAudioDevice.h"
+#include "support/TempResources.h"
 
 using namespace Velmora::Runtime;
-using Velmora::Runtime::Testing::TempResources;
+using Mosslight::Testing::TempResourcesTest;
 
 namespace {
 
@@ -38,10 +38,10 @@ std::string ToneWav(int milliseconds) {
            u32(static_cast<std::uint32_t>(data.size())) + data;
 }
 
-class SdlAudioDeviceTest : public TempResources {
+class SdlAudioDeviceTest : public TempResourcesTest {
 protected:
     void SetUp() override {
-        TempResources::SetUp();
+        TempResourcesTest::SetUp();
         // Never the real sound card in tests, whatever the environment says.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
@@ -70,7 +70,7 @@ TEST_F(SdlAudioDeviceTest, EffectsOverlapWithoutComplaint) {
     ASSERT_NE(clip, nullptr);
     for (int i = 0; i < Sdl::SdlAudioDevice::CHANNELS + 4; ++i) audio.PlayEffect(*clip, 0.8f);
     audio.StopEffects();
-    EXPECT_EQ(warnings.size(), 0u);
+    EXPECT_TRUE(log.AtLeast(LogType::Warning).empty());
 }
 
 TEST_F(SdlAudioDeviceTest, UndecodableClipIsReportedOnce) {

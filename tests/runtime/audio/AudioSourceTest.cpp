@@ -1,0 +1,102 @@
+// Sound sources on the recording audio device: music on the one music voice with its loop,
+// volume, mute and pitch; one-shot effects that overlap; a muted source plays none.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "runtime/ViewTestWorld.h"
+#include "runtime/audio/AudioOutput.h"
+#include "runtime/audio/AudioSource.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/null/TestAudioDevice.h"
+
+using namespace Velmora::Runtime;
+
+namespace {
+
+class AudioSourceTest : public Testing::ViewTest {
+protected:
+    AudioSourceTest() { AudioOutput::SetDevice(&audio); }
+    ~AudioSourceTest() override { AudioOutput::SetDevice(nullptr); }
+
+    static AudioClipHandle Clip(const char* name) {
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = name;
+        return clip;
+    }
+
+    TestAudioDevice audio;
+    AudioSource* music = GameObject::Create("Bgm")->AddComponent<AudioSource>();
+    AudioSource* effects = GameObject::Create("Sfx")->AddComponent<AudioSource>();
+};
+
+TEST_F(AudioSourceTest, MusicPlaysOnTheVoiceWithItsSettings) {
+    music->SetClip(Clip("sound/bgm/06. Cute Little Things_loop"));
+    music->SetLoop(true);
+    music->SetVolume(0.6f);
+    music->Play();
+    EXPECT_EQ(audio.MusicClip(), "sound/bgm/06. Cute Little Things_loop");
+    EXPECT_TRUE(audio.MusicLoops());
+    EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.6f);
+    EXPECT_TRUE(music->IsPlaying());
+    music->SetMute(true);
+    EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.0f);
+    EXPECT_TRUE(music->IsPlaying());
+    music->SetMute(false);
+    music->SetPitch(1.5f);
+    EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(audio.MusicPitch(), 1.5f);
+    music->Stop();
+    EXPECT_FALSE(audio.IsMusicPlaying());
+}
+
+TEST_F(AudioSourceTest, TheSourceThatPlayedLastOwnsTheVoice) {
+    music->SetClip(Clip("title"));
+    music->Play();
+    AudioSource* jingle = GameObject::Create("Jingle")->AddComponent<AudioSource>();
+    jingle->SetClip(Clip("win"));
+    jingle->Play();
+    EXPECT_FALSE(music->IsPlaying());
+    // The old owner's stop and volume leave the new track alone.
+    music->Stop();
+    music->SetVolume(0.1f);
+    EXPECT_TRUE(audio.IsMusicPlaying());
+    EXPECT_FLOAT_EQ(audio.MusicVolume(), 1.0f);
+    EXPECT_EQ(audio.MusicTracks(), (std::vector<std::string>{"title", "win"}));
+    EXPECT_FALSE(audio.MusicLoops());
+}
+
+TEST_F(AudioSourceTest, OneShotsOverlapAndAMutedSourcePlaysNone) {
+    effects->SetVolume(0.5f);
+    effects->PlayOneShot(Clip("sound/sfx/ITEM_Click_Item_Pick_Up"));
+    effects->PlayOneShot(Clip("sound/sfx/DM-CGS-47"), 0.5f);
+    effects->PlayOneShot(nullptr);  // a missing clip stays silent
+    ASSERT_EQ(audio.Effects(), (std::vector<std::string>{"sound/sfx/ITEM_Click_Item_Pick_Up",
+                                                         "sound/sfx/DM-CGS-47"}));
+    EXPECT_FLOAT_EQ(audio.StartedClips()[1].volume, 0.25f);
+    effects->SetMute(true);
+    effects->PlayOneShot(Clip("sound/sfx/Item_UI_062"));
+    EXPECT_EQ(audio.Effects().size(), 2u);
+}
+
+TEST_F(AudioSourceTest, PlayOnAwakeAndDisableStop) {
+    GameObject* object = GameObject::Create("Title");
+    object->SetActive(false);
+    auto* source = object->AddComponent<AudioSource>();
+    source->SetClip(Clip("sound/bgm/01. Friends_loop"));
+    source->SetLoop(true);
+    source->SetPlayOnAwake(true);
+    EXPECT_FALSE(audio.IsMusicPlaying());
+    object->SetActive(true);
+    EXPECT_TRUE(source->IsPlaying());
+    object->SetActive(false);
+    EXPECT_FALSE(audio.IsMusicPlaying());
+}
+
+TEST_F(AudioSourceTest, AClipThatIsNotThereLeavesTheSourceSilent) {
+    EXPECT_FALSE(music->SetClip("sound/bgm/no such track"));
+    music->Play();
+    EXPECT_TRUE(audio.StartedClips().empty());
+}
+
+}  // namespace
