@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Time.h"
 #include "runtime/view/Camera.h"
 #include "runtime/widgets/Canvas.h"
-#include "runtime/core/GameObject.h"
 #include "runtime/widgets/RectTransform.h"
-#include "runtime/core/Time.h"
 
 using Velmora::Runtime::Vector2;
 using Velmora::Runtime::Vector3;

@@ -8,9 +8,9 @@
 
 #include "board/DeckPae.h"
 #include "runtime/core/Behaviour.h"
-#include "runtime/render/GraphicsSprite.h"
 #include "runtime/core/Routine.h"
 #include "runtime/core/Vector.h"
+#include "runtime/render/GraphicsSprite.h"
 
 class Deck : public Velmora::Runtime::Cloneable<Deck, Velmora::Runtime::Behaviour> {
 public:

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "board/InGameController.h"
-#include "runtime/view/Camera.h"
 #include "runtime/input/Input.h"
+#include "runtime/view/Camera.h"
 #include "runtime/view/Physics.h"
 #include "sound/ESound.h"
 #include "sound/SoundManager.h"

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
-#include "runtime/view/Animator.h"
 #include "runtime/core/Behaviour.h"
-#include "runtime/render/GraphicsSprite.h"
-#include "runtime/view/SpriteRenderer.h"
 #include "runtime/core/Transform.h"
 #include "runtime/core/Vector.h"
+#include "runtime/render/GraphicsSprite.h"
+#include "runtime/view/Animator.h"
+#include "runtime/view/SpriteRenderer.h"
 
 class Pae : public Velmora::Runtime::Cloneable<Pae, Velmora::Runtime::Behaviour> {
 public:

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "data/HelperRun.h"
-#include "runtime/io/Files.h"
 #include "runtime/core/Log.h"
+#include "runtime/io/Files.h"
 #include "runtime/resources/Resources.h"
 #include "util/ExtensionMethod.h"
 #include "util/JsonRecord.h"

@@ -8,12 +8,12 @@
 #include "data/Helper.h"
 #include "data/HelperRun.h"
 #include "runtime/core/Behaviour.h"
-#include "runtime/io/Files.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/World.h"
+#include "runtime/io/Files.h"
 #include "runtime/io/WebClient.h"
 #include "runtime/io/WebRequest.h"
-#include "runtime/core/World.h"
 #include "util/ExtensionMethod.h"
 
 namespace Velmora::Statics {

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "profile/DateTimeText.h"
-#include "runtime/io/Files.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Time.h"
+#include "runtime/io/Files.h"
 #include "util/ExtensionMethod.h"
 #include "util/NumberText.h"
 

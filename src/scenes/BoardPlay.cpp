@@ -1,8 +1,8 @@
 // The board-only scene's stand-in for the game manager; see BoardPlay.h.
 #include "scenes/BoardPlay.h"
 
-#include "runtime/input/Input.h"
 #include "runtime/core/Log.h"
+#include "runtime/input/Input.h"
 #include "sound/ESound.h"
 #include "sound/SoundManager.h"
 

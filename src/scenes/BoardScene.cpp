@@ -7,12 +7,12 @@
 
 #include "board/DeckPae.h"
 #include "board/SpriteAnimator.h"
+#include "runtime/resources/Resources.h"
 #include "runtime/view/AnimationClip.h"
 #include "runtime/view/Animator.h"
+#include "runtime/view/SpriteRenderer.h"
 #include "runtime/widgets/Image.h"
 #include "runtime/widgets/RectTransform.h"
-#include "runtime/resources/Resources.h"
-#include "runtime/view/SpriteRenderer.h"
 
 namespace Mosslight::Scenes {
 

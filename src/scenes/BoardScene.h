@@ -12,10 +12,10 @@
 #include "board/Deck.h"
 #include "board/InGameController.h"
 #include "board/SpriteImport.h"
+#include "runtime/core/GameObject.h"
 #include "runtime/view/BoxCollider.h"
 #include "runtime/view/Camera.h"
 #include "runtime/widgets/Canvas.h"
-#include "runtime/core/GameObject.h"
 
 namespace Mosslight::Scenes {
 

@@ -3,16 +3,16 @@
 
 #include <string>
 
-#include "runtime/view/Animator.h"
 #include "runtime/audio/AudioSource.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/view/Animator.h"
 #include "runtime/widgets/Button.h"
 #include "runtime/widgets/Canvas.h"
 #include "runtime/widgets/EventSystem.h"
-#include "runtime/core/GameObject.h"
 #include "runtime/widgets/Image.h"
 #include "runtime/widgets/InputField.h"
 #include "runtime/widgets/RectTransform.h"
-#include "runtime/core/SceneManager.h"
 #include "runtime/widgets/Text.h"
 #include "runtime/widgets/Toggle.h"
 #include "scenes/ShowcaseBoard.h"

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "runtime/core/GameObject.h"
 #include "runtime/view/Animator.h"
 #include "runtime/view/BoxCollider.h"
 #include "runtime/view/Camera.h"
-#include "runtime/core/GameObject.h"
 #include "runtime/view/SpriteRenderer.h"
 #include "scenes/ShowcaseClips.h"
 

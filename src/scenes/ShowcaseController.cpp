@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/view/Animator.h"
 #include "runtime/audio/AudioSource.h"
+#include "runtime/core/Time.h"
+#include "runtime/resources/Resources.h"
+#include "runtime/view/Animator.h"
 #include "runtime/view/Camera.h"
+#include "runtime/view/Physics.h"
 #include "runtime/widgets/EventSystem.h"
 #include "runtime/widgets/Image.h"
-#include "runtime/view/Physics.h"
-#include "runtime/resources/Resources.h"
 #include "runtime/widgets/Text.h"
-#include "runtime/core/Time.h"
 #include "sound/ESound.h"
 
 namespace Mosslight::Scenes {

@@ -36,10 +36,10 @@ TEST(ShippedLevels, EveryLevelRecordsMapPassesWithTheRecordsPictureCount) {
         const fs::path map = RESOURCES / "text" / "maps" / (level.map_file_name + ".txt");
         for (const char* seed : {"3", "11", "99"}) {
             std::ostringstream out, err;
-            const int status = Mosslight::LevelTool::Run(
-                {"validate", "--types", std::to_string(level.type_count), "--seed", seed,
-                 map.string()},
-                out, err);
+            const int status =
+                Mosslight::LevelTool::Run({"validate", "--types", std::to_string(level.type_count),
+                                           "--seed", seed, map.string()},
+                                          out, err);
             EXPECT_EQ(status, 0) << "level " << id << " seed " << seed << ": " << out.str()
                                  << err.str();
         }

@@ -12,9 +12,9 @@
 #include <set>
 
 #include "BoardTestWorld.h"
+#include "runtime/sdl/SdlPlatform.h"
 #include "runtime/widgets/DrawPass.h"
 #include "runtime/widgets/RectTransform.h"
-#include "runtime/sdl/SdlPlatform.h"
 
 namespace Mosslight::Testing {
 namespace {

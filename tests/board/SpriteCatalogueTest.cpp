@@ -8,10 +8,10 @@
 #include "board/SpriteAnimator.h"
 #include "board/SpriteImport.h"
 #include "runtime/core/Clock.h"
-#include "runtime/widgets/Image.h"
 #include "runtime/core/Log.h"
-#include "runtime/view/SpriteRenderer.h"
 #include "runtime/core/World.h"
+#include "runtime/view/SpriteRenderer.h"
+#include "runtime/widgets/Image.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "HelperFixture.h"
 #include "data/Helper.h"
 #include "runtime/core/Behaviour.h"
-#include "runtime/io/Files.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/io/Files.h"
 #include "support/LocalHttpServer.h"
 
 namespace DataTests {

@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "runtime/view/Camera.h"
-#include "runtime/widgets/DrawPass.h"
 #include "runtime/core/SceneManager.h"
 #include "runtime/core/World.h"
 #include "runtime/sdl/SdlGame.h"
+#include "runtime/view/Camera.h"
+#include "runtime/widgets/DrawPass.h"
 #include "scenes/Showcase.h"
 #include "scenes/ShowcaseController.h"
 

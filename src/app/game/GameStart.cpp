@@ -3,14 +3,14 @@
 
 #include <ostream>
 
+#include "app/game/LogRoutes.h"
 #include "board/InGameController.h"
 #include "runtime/core/Application.h"
-#include "runtime/widgets/DrawPass.h"
-#include "runtime/io/Files.h"
-#include "app/game/LogRoutes.h"
-#include "runtime/resources/Resources.h"
 #include "runtime/core/SceneManager.h"
+#include "runtime/io/Files.h"
+#include "runtime/resources/Resources.h"
 #include "runtime/sdl/SdlGame.h"
+#include "runtime/widgets/DrawPass.h"
 #include "scenes/BoardPlayScene.h"
 #include "scenes/Showcase.h"
 #include "util/NumberText.h"

@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/core/World.h"
 #include "runtime/io/WebRequest.h"
 #include "runtime/io/WebWorker.h"
-#include "runtime/core/World.h"
 
 namespace Velmora::Runtime {
 namespace {

@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "runtime/core/Application.h"
 #include "runtime/audio/AudioOutput.h"
+#include "runtime/core/Application.h"
 #include "runtime/core/Clock.h"
-#include "runtime/io/Files.h"
-#include "runtime/input/Input.h"
 #include "runtime/core/Log.h"
+#include "runtime/input/Input.h"
+#include "runtime/io/Files.h"
 
 namespace Velmora::Runtime::Sdl {
 

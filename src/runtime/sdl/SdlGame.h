@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "runtime/render/RenderDevice.h"
 #include "runtime/core/World.h"
+#include "runtime/render/RenderDevice.h"
 #include "runtime/sdl/SdlPlatform.h"
 
 namespace Velmora::Runtime::Sdl {

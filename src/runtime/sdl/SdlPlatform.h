@@ -18,8 +18,8 @@
 #include <string>
 
 #include "runtime/audio/AudioDevice.h"
-#include "runtime/render/RenderDevice.h"
 #include "runtime/input/Input.h"
+#include "runtime/render/RenderDevice.h"
 #include "runtime/sdl/SdlAudioDevice.h"
 #include "runtime/sdl/SdlEvents.h"
 #include "runtime/sdl/SdlHandles.h"

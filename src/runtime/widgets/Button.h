@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/widgets/Selectable.h"
 #include "runtime/core/Signal.h"
+#include "runtime/widgets/Selectable.h"
 
 namespace Velmora::Runtime {
 

@@ -5,14 +5,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/core/World.h"
 #include "runtime/view/Camera.h"
+#include "runtime/view/SpriteRenderer.h"
 #include "runtime/widgets/CanvasWalk.h"
 #include "runtime/widgets/Graphic.h"
 #include "runtime/widgets/InputField.h"
 #include "runtime/widgets/RectTransform.h"
-#include "runtime/view/SpriteRenderer.h"
 #include "runtime/widgets/Text.h"
-#include "runtime/core/World.h"
 
 namespace Velmora::Runtime {
 

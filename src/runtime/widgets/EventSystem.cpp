@@ -1,12 +1,12 @@
 // Pointer routing to widgets; see EventSystem.h.
 #include "runtime/widgets/EventSystem.h"
 
+#include "runtime/core/World.h"
 #include "runtime/widgets/CanvasWalk.h"
 #include "runtime/widgets/Graphic.h"
 #include "runtime/widgets/InputField.h"
 #include "runtime/widgets/RectTransform.h"
 #include "runtime/widgets/Selectable.h"
-#include "runtime/core/World.h"
 
 namespace Velmora::Runtime {
 

@@ -13,8 +13,8 @@
 #include <unordered_map>
 
 #include "runtime/core/Behaviour.h"
-#include "runtime/input/Input.h"
 #include "runtime/core/Object.h"
+#include "runtime/input/Input.h"
 
 namespace Velmora::Runtime {
 
