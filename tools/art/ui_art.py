@@ -1,90 +1,82 @@
-"""The screens' art: backgrounds, the HUD, buttons and icons, popups, the character, the title.
-
-Called by make_sprites.py with itself as `m`, so both share one set of shapes and colours.
-"""
+"""The screens' art: backgrounds, the HUD, buttons and icons, popups, the character, the title,
+drawn with the same kit and palette as the board."""
 
 import math
 
-# Colours of the screens, matched to the board's moss and light.
-WOOD_TOP, WOOD_MID, WOOD_BOTTOM, WOOD_LINE = "#a77c4f", "#86613c", "#654629", "#3f2b18"
-PARCHMENT_TOP, PARCHMENT_BOTTOM = "#fffaf0", "#f3e6c8"
-INK = "#4a3520"  # dark brown for icon outlines on light ground
-BUTTONS = {  # light, mid, base edge, outline
-    "green": ("#9ad66f", "#5da843", "#3c7a2b", "#2a5a1e"),
-    "orange": ("#ffc46a", "#f28a2a", "#b85a14", "#7e3a0a"),
-    "gray": ("#d9dcd6", "#a5aba2", "#7a8077", "#555a52"),
-    "blue": ("#8fd3f5", "#3e9ad6", "#23679c", "#163f63"),
-}
+from kit import Svg, fmt, glow, poly, rays, rrect, star4, star5
+from palette import (BUTTONS, CREAM_BOTTOM, CREAM_TOP, INK, ITEM_COLOURS, PARCHMENT_BOTTOM,
+    PARCHMENT_TOP, RIM, WOOD_BOTTOM, WOOD_LINE, WOOD_MID, WOOD_TOP)
+from board_art import coin, gift_box
 
 
-def sprites(m):
+def sprites():
     """Name -> (file, drawing, size)."""
     s = {}
 
     def put(name, folder, drawing, size=None):
         s[name] = ("%s/%s.svg" % (folder, name), drawing, size or [drawing.w, drawing.h])
 
-    put("ingame_bg", "ui", background(m, title=False))
-    put("title_bg", "ui", background(m, title=True))
-    put("title_emblem", "ui", title_emblem(m))
-    put("ingame_hud_bar", "ui", hud_bar(m))
-    put("ingame_btn_pause", "ui", round_button(m, "pause", "orange", 84))
+    put("ingame_bg", "ui", background(title=False))
+    put("title_bg", "ui", background(title=True))
+    put("title_emblem", "ui", title_emblem())
+    put("ingame_hud_bar", "ui", hud_bar())
+    put("ingame_btn_pause", "ui", round_button("pause", "orange", 84))
     for item in ("hint", "shuffle", "undo"):
-        put("ingame_item_%s" % item, "ui", item_button(m, item))
-        put("ui_icon_%s" % item, "ui", item_icon_only(m, item))
-    put("ingame_item_undo_fail", "ui", item_disabled(m))
-    put("ingame_item_count", "ui", count_bubble(m))
-    put("ui_plus", "ui", plus_badge(m))
-    put("ingame_star_on", "ui", star_mark(m, True, 48))
-    put("ingame_star_off", "ui", star_mark(m, False, 48))
-    put("ui_star_big_on", "ui", star_mark(m, True, 150))
-    put("ui_star_big_off", "ui", star_mark(m, False, 150))
-    put("ingame_gauge_bg", "ui", gauge_track(m, 216, 35))
-    put("ingame_gauge_fill", "ui", gauge_fill(m, 200, 23, "timegauge"))
-    put("ingame_gauge_line", "ui", gauge_line(m))
-    put("ui_star_gauge_bg", "ui", gauge_track(m, 420, 44))
-    put("ui_star_gauge_fill", "ui", gauge_fill(m, 400, 30, "stargauge"))
-    put("ingame_mission_base", "ui", mission_base(m))
-    put("ingame_mission_type", "ui", mission_type(m))
-    put("ingame_squid_ink_1", "ui", ink(m, 1))
-    put("ingame_squid_ink_2", "ui", ink(m, 2))
-    put("ingame_shuffle", "ui", shuffle_picture(m))
-    put("ui_coin", "ui", coin_icon(m))
-    put("ui_coin_hud", "ui", coin_hud(m))
-    for name, drawing in characters(m).items():
+        put("ingame_item_%s" % item, "ui", item_button(item))
+        put("ui_icon_%s" % item, "ui", item_icon_only(item))
+    put("ingame_item_undo_fail", "ui", item_disabled())
+    put("ingame_item_count", "ui", count_bubble())
+    put("ui_plus", "ui", plus_badge())
+    put("ingame_star_on", "ui", star_mark(True, 48))
+    put("ingame_star_off", "ui", star_mark(False, 48))
+    put("ui_star_big_on", "ui", star_mark(True, 150))
+    put("ui_star_big_off", "ui", star_mark(False, 150))
+    put("ingame_gauge_bg", "ui", gauge_track(216, 35))
+    put("ingame_gauge_fill", "ui", gauge_fill(200, 23, "timegauge"))
+    put("ingame_gauge_line", "ui", gauge_line())
+    put("ui_star_gauge_bg", "ui", gauge_track(420, 44))
+    put("ui_star_gauge_fill", "ui", gauge_fill(400, 30, "stargauge"))
+    put("ingame_mission_base", "ui", mission_base())
+    put("ingame_mission_type", "ui", mission_type())
+    put("ingame_squid_ink_1", "ui", ink(1))
+    put("ingame_squid_ink_2", "ui", ink(2))
+    put("ingame_shuffle", "ui", shuffle_picture())
+    put("ui_coin", "ui", coin_icon())
+    put("ui_coin_hud", "ui", coin_hud())
+    for name, drawing in characters().items():
         put(name, "char", drawing)
-    put("ui_popup_panel", "ui", panel(m, 620, 760))
-    put("ui_popup_panel_small", "ui", panel(m, 620, 480))
-    put("ui_popup_title", "ui", ribbon(m))
+    put("ui_popup_panel", "ui", panel(620, 760))
+    put("ui_popup_panel_small", "ui", panel(620, 480))
+    put("ui_popup_title", "ui", ribbon())
     for colour in ("green", "orange", "gray", "blue"):
-        put("ui_btn_%s" % colour, "ui", pill_button(m, colour))
-    put("ui_btn_close", "ui", round_button(m, "close", "orange", 76))
+        put("ui_btn_%s" % colour, "ui", pill_button(colour))
+    put("ui_btn_close", "ui", round_button("close", "orange", 76))
     for icon in ("home", "play", "retry", "sound_on", "sound_off", "video", "pause", "close"):
-        put("ui_icon_%s" % icon, "ui", icon_only(m, icon))
-    put("ui_gift", "ui", gift_picture(m, opened=False))
-    put("ui_gift_open", "ui", gift_picture(m, opened=True))
-    put("ui_fx_burst", "ui", burst(m))
-    put("ui_dim", "ui", dim(m))
-    put("loader_spinner", "ui", spinner(m))
-    put("editor_cell", "editor", editor_cell(m))
-    put("editor_toggle_on", "editor", editor_toggle(m, True))
-    put("editor_toggle_off", "editor", editor_toggle(m, False))
-    put("editor_btn", "editor", pill_button(m, "gray", 160, 56))
+        put("ui_icon_%s" % icon, "ui", icon_only(icon))
+    put("ui_gift", "ui", gift_picture(opened=False))
+    put("ui_gift_open", "ui", gift_picture(opened=True))
+    put("ui_fx_burst", "ui", burst())
+    put("ui_dim", "ui", dim())
+    put("loader_spinner", "ui", spinner())
+    put("editor_cell", "editor", editor_cell())
+    put("editor_toggle_on", "editor", editor_toggle(True))
+    put("editor_toggle_off", "editor", editor_toggle(False))
+    put("editor_btn", "editor", pill_button("gray", 160, 56))
     return s
 
 
 # ---------------------------------------------------------------------------------------------
 # Backgrounds
 # ---------------------------------------------------------------------------------------------
-def background(m, title):
-    svg = m.Svg(720, 1280)
+def background(title):
+    svg = Svg(720, 1280)
     top, mid, bottom = (("#a9c98a", "#6f9657", "#3b5630") if title else
                         ("#7f9f68", "#5b7b4b", "#344a2d"))
     svg.add("rect", x=0, y=0, width=720, height=1280,
             fill=svg.linear("bg", [(0, top), (0.55, mid), (1, bottom)]))
     # Light falling from the upper left through leaves.
     for x0, w, o in ((40, 90, 0.10), (180, 50, 0.08), (300, 120, 0.06)):
-        svg.path(m.poly([(x0, -10), (x0 + w, -10), (x0 + w + 420, 1290), (x0 + 300, 1290)]),
+        svg.path(poly([(x0, -10), (x0 + w, -10), (x0 + w + 420, 1290), (x0 + 300, 1290)]),
                  fill="#fffbe0", fill_opacity=o)
     svg.add("ellipse", cx=140, cy=80, rx=360, ry=300,
             fill=svg.radial("sun", [(0, "#fff6c8", 0.45), (1, "#fff6c8", 0)]))
@@ -103,54 +95,54 @@ def background(m, title):
         svg.path(d, fill=c, fill_opacity=o)
     if title:
         for x, y, sz, rot in ((70, 1150, 40, -20), (650, 1120, 46, 25), (560, 1190, 30, 10)):
-            svg.path(leaf_path(m, x, y, sz), fill="#8fb56a", transform="rotate(%d %d %d)" % (rot, x, y))
+            svg.path(leaf_path(x, y, sz), fill="#8fb56a", transform="rotate(%d %d %d)" % (rot, x, y))
     return svg
 
 
-def leaf_path(m, cx, cy, s):
-    f = m.fmt
+def leaf_path(cx, cy, s):
+    f = fmt
     return ("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
             % (f(cx), f(cy + s), f(cx - s * 0.95), f(cy + s * 0.2), f(cx - s * 0.4), f(cy - s * 0.8),
                f(cx), f(cy - s), f(cx + s * 0.4), f(cy - s * 0.8), f(cx + s * 0.95), f(cy + s * 0.2),
                f(cx), f(cy + s)))
 
 
-def title_emblem(m):
+def title_emblem():
     """Three stacked tiles under a glowing sprout: the game's mark above the title text."""
-    svg = m.Svg(420, 300)
+    svg = Svg(420, 300)
     svg.add("ellipse", cx=210, cy=150, rx=205, ry=145,
-            fill=svg.radial("emglow", m.glow("#fffbe0", "#fff1a8", 0.9)))
-    m.rays(svg, 210, 130, 70, 150, 16, 16, "#fff6c8", 0.35, rot=5)
+            fill=svg.radial("emglow", glow("#fffbe0", "#fff1a8", 0.9)))
+    rays(svg, 210, 130, 70, 150, 16, 16, "#fff6c8", 0.35, rot=5)
     for dx, dy, rot in ((-70, 40, -12), (70, 40, 12), (0, 20, 0)):
-        mini_tile(m, svg, 210 + dx, 150 + dy, 1.25, rot)
+        mini_tile(svg, 210 + dx, 150 + dy, 1.25, rot)
     # The sprout on the middle tile.
     svg.path("M210 120 C208 96 212 80 210 60", fill="none", stroke="#4c6a38", stroke_width=7,
              stroke_linecap="round")
-    svg.path(leaf_path(m, 0, 0, 26), fill="#7fbf4f", stroke="#3b5229", stroke_width=2,
+    svg.path(leaf_path(0, 0, 26), fill="#7fbf4f", stroke="#3b5229", stroke_width=2,
              transform="translate(186 66) rotate(-55)")
-    svg.path(leaf_path(m, 0, 0, 30), fill="#9ad66f", stroke="#3b5229", stroke_width=2,
+    svg.path(leaf_path(0, 0, 30), fill="#9ad66f", stroke="#3b5229", stroke_width=2,
              transform="translate(236 58) rotate(50)")
     for x, y, r in ((120, 60, 12), (310, 80, 10), (340, 200, 8), (80, 190, 9)):
-        svg.path(m.star4(x, y, r), fill="#ffffff")
+        svg.path(star4(x, y, r), fill="#ffffff")
     return svg
 
 
-def mini_tile(m, svg, cx, cy, s, rot):
+def mini_tile(svg, cx, cy, s, rot):
     """A small tile, for icons: moss base, cream face."""
     w, h, d = 40 * s, 56 * s, 6 * s
-    tr = "rotate(%s %s %s)" % (m.fmt(rot), m.fmt(cx), m.fmt(cy))
-    svg.path(m.rrect(cx - w / 2 + d, cy - h / 2 + d, cx + w / 2 + d, cy + h / 2 + d, 7 * s),
+    tr = "rotate(%s %s %s)" % (fmt(rot), fmt(cx), fmt(cy))
+    svg.path(rrect(cx - w / 2 + d, cy - h / 2 + d, cx + w / 2 + d, cy + h / 2 + d, 7 * s),
              fill="#4c6a38", transform=tr)
-    svg.path(m.rrect(cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2, 7 * s),
-             fill=svg.linear("minitile", [(0, m.CREAM_TOP), (1, m.CREAM_BOTTOM)]), stroke=m.RIM,
+    svg.path(rrect(cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2, 7 * s),
+             fill=svg.linear("minitile", [(0, CREAM_TOP), (1, CREAM_BOTTOM)]), stroke=RIM,
              stroke_width=1.5, transform=tr)
 
 
 # ---------------------------------------------------------------------------------------------
 # HUD
 # ---------------------------------------------------------------------------------------------
-def hud_bar(m):
-    svg = m.Svg(720, 170)
+def hud_bar():
+    svg = Svg(720, 170)
     svg.path("M0 0 H720 V132 Q360 176 0 132 Z", fill="#1c2614", fill_opacity=0.3,
              transform="translate(0 6)")
     svg.path("M0 0 H720 V132 Q360 176 0 132 Z",
@@ -167,10 +159,10 @@ def hud_bar(m):
 ICON_STROKE = 9
 
 
-def icon(m, svg, kind, cx, cy, size, colour="#ffffff", outline=None):
+def icon(svg, kind, cx, cy, size, colour="#ffffff", outline=None):
     """A line icon of the given kind, drawn as thick round strokes (size = its box)."""
     s = size / 64.0
-    f = m.fmt
+    f = fmt
     tr = "translate(%s %s) scale(%s)" % (f(cx - 32 * s), f(cy - 32 * s), f(s))
     paths, fills = icon_shapes(kind)
     for width, col in (((ICON_STROKE + 5), outline), (ICON_STROKE, colour)):
@@ -215,9 +207,9 @@ def icon_shapes(kind):
     raise ValueError(kind)
 
 
-def round_button(m, kind, colour, size):
+def round_button(kind, colour, size):
     light, mid, edge, line = BUTTONS[colour]
-    svg = m.Svg(size, size)
+    svg = Svg(size, size)
     r = size / 2.0 - 2
     c = size / 2.0
     svg.add("circle", cx=c, cy=c + 3, r=r, fill=edge, stroke=line, stroke_width=1.5)
@@ -226,16 +218,13 @@ def round_button(m, kind, colour, size):
             stroke=line, stroke_width=1.5)
     svg.add("ellipse", cx=c - r * 0.2, cy=c - r * 0.5, rx=r * 0.55, ry=r * 0.25, fill="#ffffff",
             fill_opacity=0.35)
-    icon(m, svg, kind, c, c - 1, size * 0.5, "#ffffff", outline=line)
+    icon(svg, kind, c, c - 1, size * 0.5, "#ffffff", outline=line)
     return svg
 
 
-ITEM_COLOURS = {"hint": "#f4b63a", "shuffle": "#5fb0e0", "undo": "#8ccf5c"}
-
-
-def item_button(m, item):
+def item_button(item):
     """An item button of the HUD: a wooden disc with the item's icon on a coloured badge."""
-    svg = m.Svg(120, 120)
+    svg = Svg(120, 120)
     svg.add("circle", cx=60, cy=64, r=54, fill="#2b1d10", fill_opacity=0.35)
     svg.add("circle", cx=60, cy=60, r=54, fill=svg.linear("itemwood", [(0, WOOD_TOP),
                                                                        (1, WOOD_BOTTOM)]),
@@ -244,42 +233,42 @@ def item_button(m, item):
             fill=svg.radial("itemface", [(0, "#fffdf6"), (1, "#eadbb6")], 0.4, 0.3, 0.8),
             stroke="#c9b487", stroke_width=1.5)
     colour = ITEM_COLOURS[item]
-    icon(m, svg, item, 60, 60, 54, colour, outline=INK)
+    icon(svg, item, 60, 60, 54, colour, outline=INK)
     return svg
 
 
-def item_icon_only(m, item):
-    svg = m.Svg(96, 96)
-    icon(m, svg, item, 48, 48, 80, ITEM_COLOURS[item], outline=INK)
+def item_icon_only(item):
+    svg = Svg(96, 96)
+    icon(svg, item, 48, 48, 80, ITEM_COLOURS[item], outline=INK)
     return svg
 
 
-def icon_only(m, kind):
-    svg = m.Svg(64, 64)
-    icon(m, svg, kind, 32, 32, 54, "#ffffff", outline=INK)
+def icon_only(kind):
+    svg = Svg(64, 64)
+    icon(svg, kind, 32, 32, 54, "#ffffff", outline=INK)
     return svg
 
 
-def item_disabled(m):
+def item_disabled():
     """Laid over the undo button while nothing can be undone."""
-    svg = m.Svg(120, 120)
+    svg = Svg(120, 120)
     svg.add("circle", cx=60, cy=60, r=54, fill="#3a3a34", fill_opacity=0.55)
     svg.path("M28 92 L92 28", fill="none", stroke="#f3ece0", stroke_width=7,
              stroke_linecap="round", stroke_opacity=0.85)
     return svg
 
 
-def count_bubble(m):
-    svg = m.Svg(52, 40)
-    svg.path(m.rrect(2, 4, 50, 38, 16), fill="#7e2119", fill_opacity=0.5)
-    svg.path(m.rrect(2, 2, 50, 36, 16), fill=svg.linear("cnt", [(0, "#ff7d6b"), (1, "#d9412f")]),
+def count_bubble():
+    svg = Svg(52, 40)
+    svg.path(rrect(2, 4, 50, 38, 16), fill="#7e2119", fill_opacity=0.5)
+    svg.path(rrect(2, 2, 50, 36, 16), fill=svg.linear("cnt", [(0, "#ff7d6b"), (1, "#d9412f")]),
              stroke="#ffffff", stroke_width=2.5)
     return svg
 
 
-def plus_badge(m):
+def plus_badge():
     light, mid, edge, line = BUTTONS["green"]
-    svg = m.Svg(44, 44)
+    svg = Svg(44, 44)
     svg.add("circle", cx=22, cy=24, r=19, fill=edge)
     svg.add("circle", cx=22, cy=21.5, r=19, fill=svg.linear("plus", [(0, light), (1, mid)]),
             stroke="#ffffff", stroke_width=2.5)
@@ -288,18 +277,18 @@ def plus_badge(m):
     return svg
 
 
-def star_mark(m, on, size):
-    svg = m.Svg(size, size)
+def star_mark(on, size):
+    svg = Svg(size, size)
     c = size / 2.0
     r = size * 0.47
-    shadow = "translate(%s %s)" % (m.fmt(size * 0.02), m.fmt(size * 0.04))
-    d = m.star5(c, c + size * 0.02, r, inner=0.5)
+    shadow = "translate(%s %s)" % (fmt(size * 0.02), fmt(size * 0.04))
+    d = star5(c, c + size * 0.02, r, inner=0.5)
     if on:
         svg.path(d, fill="#8a5a06", fill_opacity=0.4, transform=shadow)
         svg.path(d, fill=svg.radial("staron", [(0, "#fff3a6"), (0.6, "#ffcf3a"), (1, "#f0a010")],
                                     0.45, 0.35, 0.7),
                  stroke="#b8760a", stroke_width=max(1.5, size * 0.03), stroke_linejoin="round")
-        svg.path(m.star5(c - size * 0.03, c - size * 0.02, r * 0.55, inner=0.5), fill="#ffffff",
+        svg.path(star5(c - size * 0.03, c - size * 0.02, r * 0.55, inner=0.5), fill="#ffffff",
                  fill_opacity=0.35)
     else:
         svg.path(d, fill="#1c2614", fill_opacity=0.45, stroke="#e9dfc6",
@@ -307,49 +296,49 @@ def star_mark(m, on, size):
     return svg
 
 
-def gauge_track(m, w, h):
-    svg = m.Svg(w, h)
-    svg.path(m.rrect(1, 1, w - 1, h - 1, h / 2.0 - 1), fill="#2c1e10", fill_opacity=0.65,
+def gauge_track(w, h):
+    svg = Svg(w, h)
+    svg.path(rrect(1, 1, w - 1, h - 1, h / 2.0 - 1), fill="#2c1e10", fill_opacity=0.65,
              stroke="#f3e6c8", stroke_width=2)
     return svg
 
 
-def gauge_fill(m, w, h, gid):
-    svg = m.Svg(w, h)
-    svg.path(m.rrect(0, 0, w, h, h / 2.0), fill=svg.linear(gid, [(0, "#d4f58a"), (0.5, "#8fd04f"),
+def gauge_fill(w, h, gid):
+    svg = Svg(w, h)
+    svg.path(rrect(0, 0, w, h, h / 2.0), fill=svg.linear(gid, [(0, "#d4f58a"), (0.5, "#8fd04f"),
                                                                 (1, "#5ea832")]))
-    svg.path(m.rrect(h * 0.3, h * 0.15, w - h * 0.3, h * 0.38, h * 0.12), fill="#ffffff",
+    svg.path(rrect(h * 0.3, h * 0.15, w - h * 0.3, h * 0.38, h * 0.12), fill="#ffffff",
              fill_opacity=0.45)
     return svg
 
 
-def gauge_line(m):
-    svg = m.Svg(6, 35)
-    svg.path(m.rrect(1, 0, 5, 35, 2), fill="#fff6dc", fill_opacity=0.9)
+def gauge_line():
+    svg = Svg(6, 35)
+    svg.path(rrect(1, 0, 5, 35, 2), fill="#fff6dc", fill_opacity=0.9)
     return svg
 
 
-def mission_base(m):
+def mission_base():
     """The plate behind the count of tiles still to clear."""
-    svg = m.Svg(170, 64)
-    svg.path(m.rrect(2, 6, 168, 62, 26), fill="#1c2614", fill_opacity=0.35)
-    svg.path(m.rrect(2, 2, 168, 58, 26), fill="#2c1e10", fill_opacity=0.6, stroke="#f3e6c8",
+    svg = Svg(170, 64)
+    svg.path(rrect(2, 6, 168, 62, 26), fill="#1c2614", fill_opacity=0.35)
+    svg.path(rrect(2, 2, 168, 58, 26), fill="#2c1e10", fill_opacity=0.6, stroke="#f3e6c8",
              stroke_width=2, stroke_opacity=0.8)
     return svg
 
 
-def mission_type(m):
+def mission_type():
     """A small tile: the mark beside the count of tiles still to clear."""
-    svg = m.Svg(44, 56)
-    mini_tile(m, svg, 20, 25, 0.85, 0)
-    svg.path(leaf_path(m, 20, 25, 11), fill="#8fb56a", stroke="#4c6a38", stroke_width=1.2)
+    svg = Svg(44, 56)
+    mini_tile(svg, 20, 25, 0.85, 0)
+    svg.path(leaf_path(20, 25, 11), fill="#8fb56a", stroke="#4c6a38", stroke_width=1.2)
     return svg
 
 
-def ink(m, n):
+def ink(n):
     """Octopus ink over the board."""
     size = 300 if n == 1 else 260
-    svg = m.Svg(size, size)
+    svg = Svg(size, size)
     c = size / 2.0
     g = svg.radial("ink%d" % n, [(0, "#241a33", 0.95), (0.8, "#2f2344", 0.9), (1, "#3b2d55", 0.8)])
     pts = []
@@ -358,10 +347,10 @@ def ink(m, n):
         a = math.radians(360.0 * i / (k * 2) + n * 7)
         rr = c * (0.62 if i % 2 else 0.8 + 0.12 * ((i * 7) % 3) / 2)
         pts.append((c + rr * math.cos(a), c + rr * math.sin(a)))
-    d = "M%s %s " % (m.fmt(pts[0][0]), m.fmt(pts[0][1]))
+    d = "M%s %s " % (fmt(pts[0][0]), fmt(pts[0][1]))
     for i in range(1, len(pts) + 1, 2):
         p1, p2 = pts[i % len(pts)], pts[(i + 1) % len(pts)]
-        d += "Q%s %s %s %s " % (m.fmt(p1[0]), m.fmt(p1[1]), m.fmt(p2[0]), m.fmt(p2[1]))
+        d += "Q%s %s %s %s " % (fmt(p1[0]), fmt(p1[1]), fmt(p2[0]), fmt(p2[1]))
     svg.path(d + "Z", fill=g)
     for i in range(7):
         a = math.radians(25 + 51 * i + n * 13)
@@ -369,37 +358,37 @@ def ink(m, n):
         svg.add("circle", cx=c + rr * math.cos(a), cy=c + rr * math.sin(a), r=c * (0.05 + 0.03 * (i % 3)),
                 fill="#2f2344", fill_opacity=0.9)
     svg.add("ellipse", cx=c * 0.75, cy=c * 0.7, rx=c * 0.18, ry=c * 0.1, fill="#ffffff",
-            fill_opacity=0.12, transform="rotate(-30 %s %s)" % (m.fmt(c * 0.75), m.fmt(c * 0.7)))
+            fill_opacity=0.12, transform="rotate(-30 %s %s)" % (fmt(c * 0.75), fmt(c * 0.7)))
     return svg
 
 
-def shuffle_picture(m):
-    svg = m.Svg(260, 260)
+def shuffle_picture():
+    svg = Svg(260, 260)
     svg.add("circle", cx=130, cy=130, r=124,
-            fill=svg.radial("shufglow", m.glow("#fffbe0", "#bfe7fa", 0.9)))
+            fill=svg.radial("shufglow", glow("#fffbe0", "#bfe7fa", 0.9)))
     for rot in (0, 180):
         tr = "rotate(%d 130 130)" % rot
         svg.path("M60 118 A72 72 0 0 1 186 82", fill="none", stroke="#23679c", stroke_width=24,
                  stroke_linecap="round", transform=tr)
         svg.path("M60 118 A72 72 0 0 1 186 82", fill="none", stroke="#8fd3f5", stroke_width=16,
                  stroke_linecap="round", transform=tr)
-        svg.path(m.poly([(170, 52), (214, 86), (166, 112)]), fill="#8fd3f5", stroke="#23679c",
+        svg.path(poly([(170, 52), (214, 86), (166, 112)]), fill="#8fd3f5", stroke="#23679c",
                  stroke_width=4, stroke_linejoin="round", transform=tr)
-    mini_tile(m, svg, 130, 130, 1.0, -8)
+    mini_tile(svg, 130, 130, 1.0, -8)
     return svg
 
 
-def coin_icon(m):
-    svg = m.Svg(48, 48)
-    m.coin(svg, 23, 23, 21)
+def coin_icon():
+    svg = Svg(48, 48)
+    coin(svg, 23, 23, 21)
     return svg
 
 
-def coin_hud(m):
+def coin_hud():
     """The coin counter's plate; the coin icon and the plus badge sit on it."""
-    svg = m.Svg(220, 64)
-    svg.path(m.rrect(2, 6, 218, 62, 28), fill="#1c2614", fill_opacity=0.35)
-    svg.path(m.rrect(2, 2, 218, 58, 28), fill="#2c1e10", fill_opacity=0.65, stroke="#f3e6c8",
+    svg = Svg(220, 64)
+    svg.path(rrect(2, 6, 218, 62, 28), fill="#1c2614", fill_opacity=0.35)
+    svg.path(rrect(2, 2, 218, 58, 28), fill="#2c1e10", fill_opacity=0.65, stroke="#f3e6c8",
              stroke_width=2, stroke_opacity=0.8)
     return svg
 
@@ -407,25 +396,25 @@ def coin_hud(m):
 # ---------------------------------------------------------------------------------------------
 # The character: a little moss sprite who cheers and frowns beside the board
 # ---------------------------------------------------------------------------------------------
-def characters(m):
+def characters():
     return {
-        "char_idle": character(m, "idle"),
-        "char_good_a": character(m, "good_a"),
-        "char_good_b": character(m, "good_b"),
-        "char_bad_a": character(m, "bad_a"),
-        "char_bad_b": character(m, "bad_b"),
-        "char_head_1": character(m, "sad", head_only=True),
-        "char_head_2": character(m, "cry", head_only=True),
+        "char_idle": character("idle"),
+        "char_good_a": character("good_a"),
+        "char_good_b": character("good_b"),
+        "char_bad_a": character("bad_a"),
+        "char_bad_b": character("bad_b"),
+        "char_head_1": character("sad", head_only=True),
+        "char_head_2": character("cry", head_only=True),
     }
 
 
-def character(m, mood, head_only=False):
+def character(mood, head_only=False):
     size = 150
-    svg = m.Svg(size, size)
+    svg = Svg(size, size)
     cx, cy, r = 75, 84, 50
     if head_only:
         cy, r = 80, 58
-    f = m.fmt
+    f = fmt
     body = svg.radial("mossbody", [(0, "#b6dc8a"), (0.7, "#7fb456"), (1, "#5a8a3c")], 0.4, 0.35, 0.7)
     if not head_only:
         svg.add("ellipse", cx=cx, cy=140, rx=40, ry=7, fill="#1c2614", fill_opacity=0.3)
@@ -464,30 +453,30 @@ def character(m, mood, head_only=False):
         svg.path("M%s %s Q%s %s %s %s" % (f(cx), f(top + 4), f(cx + 4), f(top - 18), f(cx + 18),
                                           f(top - 10)),
                  fill="none", stroke="#4c6a38", stroke_width=4.5, stroke_linecap="round")
-        svg.path(leaf_path(m, 0, 0, 11), fill="#9ad66f", stroke="#3b5229", stroke_width=1.5,
+        svg.path(leaf_path(0, 0, 11), fill="#9ad66f", stroke="#3b5229", stroke_width=1.5,
                  transform="translate(%s %s) rotate(120)" % (f(cx + 22), f(top - 4)))
     else:
         svg.path("M%s %s Q%s %s %s %s" % (f(cx), f(top + 4), f(cx - 2), f(top - 10), f(cx),
                                           f(top - 18)),
                  fill="none", stroke="#4c6a38", stroke_width=4.5, stroke_linecap="round")
-        svg.path(leaf_path(m, 0, 0, 12), fill="#9ad66f", stroke="#3b5229", stroke_width=1.5,
+        svg.path(leaf_path(0, 0, 12), fill="#9ad66f", stroke="#3b5229", stroke_width=1.5,
                  transform="translate(%s %s) rotate(-55)" % (f(cx - 11), f(top - 22)))
-        svg.path(leaf_path(m, 0, 0, 13), fill="#b6e08a", stroke="#3b5229", stroke_width=1.5,
+        svg.path(leaf_path(0, 0, 13), fill="#b6e08a", stroke="#3b5229", stroke_width=1.5,
                  transform="translate(%s %s) rotate(50)" % (f(cx + 12), f(top - 24)))
-    face(m, svg, mood, cx, cy - r * 0.05, r)
+    face(svg, mood, cx, cy - r * 0.05, r)
     if mood == "good_a":
         for x, y, rr in ((cx - 62, cy - 50, 9), (cx + 60, cy - 56, 7), (cx + 64, cy + 4, 6)):
-            svg.path(m.star4(x, y, rr), fill="#fff27a")
+            svg.path(star4(x, y, rr), fill="#fff27a")
     if mood == "good_b":
-        svg.path(m.star5(cx + 56, cy - 58, 11), fill="#ffd54d", stroke="#b8760a", stroke_width=1.2)
+        svg.path(star5(cx + 56, cy - 58, 11), fill="#ffd54d", stroke="#b8760a", stroke_width=1.2)
     if mood == "bad_b":
         for k in range(3):
-            svg.path(m.star4(cx - 40 + k * 40, cy - r - 20 + (k % 2) * 6, 5), fill="#c9d1d8")
+            svg.path(star4(cx - 40 + k * 40, cy - r - 20 + (k % 2) * 6, 5), fill="#c9d1d8")
     return svg
 
 
-def face(m, svg, mood, cx, cy, r):
-    f = m.fmt
+def face(svg, mood, cx, cy, r):
+    f = fmt
     ex, ey = r * 0.36, cy - r * 0.1
     dark = "#2a2017"
     if mood in ("good_a",):
@@ -550,30 +539,30 @@ def face(m, svg, mood, cx, cy, r):
 # ---------------------------------------------------------------------------------------------
 # Popups and buttons
 # ---------------------------------------------------------------------------------------------
-def panel(m, w, h):
+def panel(w, h):
     """A popup's panel: parchment in a wooden frame."""
-    svg = m.Svg(w, h)
-    svg.path(m.rrect(6, 14, w - 6, h - 2, 40), fill="#1c2614", fill_opacity=0.4)
-    svg.path(m.rrect(4, 4, w - 4, h - 10, 40),
+    svg = Svg(w, h)
+    svg.path(rrect(6, 14, w - 6, h - 2, 40), fill="#1c2614", fill_opacity=0.4)
+    svg.path(rrect(4, 4, w - 4, h - 10, 40),
              fill=svg.linear("pframe", [(0, WOOD_TOP), (1, WOOD_BOTTOM)]), stroke=WOOD_LINE,
              stroke_width=3)
-    svg.path(m.rrect(22, 22, w - 22, h - 28, 26),
+    svg.path(rrect(22, 22, w - 22, h - 28, 26),
              fill=svg.linear("parch", [(0, PARCHMENT_TOP), (1, PARCHMENT_BOTTOM)]),
              stroke="#c9b487", stroke_width=2)
-    svg.path(m.rrect(32, 32, w - 32, h - 38, 18), fill="none", stroke="#d9c9a0", stroke_width=2,
+    svg.path(rrect(32, 32, w - 32, h - 38, 18), fill="none", stroke="#d9c9a0", stroke_width=2,
              stroke_dasharray="10 7", stroke_opacity=0.8)
     for x, y in ((20, 20), (w - 20, 20), (20, h - 26), (w - 20, h - 26)):
         svg.add("circle", cx=x, cy=y, r=8, fill="#7fb456", stroke="#3b5229", stroke_width=2)
-        svg.path(leaf_path(m, x, y, 5), fill="#b6e08a")
+        svg.path(leaf_path(x, y, 5), fill="#b6e08a")
     return svg
 
 
-def ribbon(m):
-    svg = m.Svg(500, 104)
+def ribbon():
+    svg = Svg(500, 104)
     light, mid, edge, line = BUTTONS["green"]
     for side in (-1, 1):
         x = 250 + side * 210
-        svg.path(m.poly([(x, 30), (x + side * 36, 30), (x + side * 22, 56), (x + side * 36, 82),
+        svg.path(poly([(x, 30), (x + side * 36, 30), (x + side * 22, 56), (x + side * 36, 82),
                          (x, 82)]),
                  fill=edge, stroke=line, stroke_width=2, stroke_linejoin="round")
     svg.path("M30 18 Q250 -2 470 18 L470 78 Q250 58 30 78 Z", fill=svg.linear(
@@ -583,69 +572,69 @@ def ribbon(m):
     return svg
 
 
-def pill_button(m, colour, w=280, h=100):
+def pill_button(colour, w=280, h=100):
     light, mid, edge, line = BUTTONS[colour]
-    svg = m.Svg(w, h)
+    svg = Svg(w, h)
     r = (h - 14) / 2.0
-    svg.path(m.rrect(2, 10, w - 2, h - 2, r), fill=edge, stroke=line, stroke_width=2)
-    svg.path(m.rrect(2, 2, w - 2, h - 10, r), fill=svg.linear("pill_" + colour,
+    svg.path(rrect(2, 10, w - 2, h - 2, r), fill=edge, stroke=line, stroke_width=2)
+    svg.path(rrect(2, 2, w - 2, h - 10, r), fill=svg.linear("pill_" + colour,
                                                               [(0, light), (1, mid)]),
              stroke=line, stroke_width=2)
-    svg.path(m.rrect(r * 0.6, 8, w - r * 0.6, h * 0.36, h * 0.12), fill="#ffffff",
+    svg.path(rrect(r * 0.6, 8, w - r * 0.6, h * 0.36, h * 0.12), fill="#ffffff",
              fill_opacity=0.3)
     return svg
 
 
-def gift_picture(m, opened):
-    svg = m.Svg(200, 200)
+def gift_picture(opened):
+    svg = Svg(200, 200)
     svg.add("circle", cx=100, cy=104, r=96,
-            fill=svg.radial("giftpic", m.glow("#fffbe6", "#fff6c8", 0.95)))
+            fill=svg.radial("giftpic", glow("#fffbe6", "#fff6c8", 0.95)))
     if opened:
-        m.rays(svg, 100, 96, 30, 96, 12, 14, "#fff1a8", 0.6, rot=8)
+        rays(svg, 100, 96, 30, 96, 12, 14, "#fff1a8", 0.6, rot=8)
         for x, y, r in ((60, 40, 10), (146, 50, 8), (100, 22, 12)):
-            svg.path(m.star4(x, y, r), fill="#ffffff")
-        m.gift_box(svg, 100, 130, 2.4)
+            svg.path(star4(x, y, r), fill="#ffffff")
+        gift_box(svg, 100, 130, 2.4)
     else:
-        m.gift_box(svg, 100, 112, 2.8)
+        gift_box(svg, 100, 112, 2.8)
     return svg
 
 
-def burst(m):
-    svg = m.Svg(300, 300)
+def burst():
+    svg = Svg(300, 300)
     svg.add("circle", cx=150, cy=150, r=148,
-            fill=svg.radial("burst", m.glow("#fffbe0", "#fff1a8", 0.9, core=0.15)))
-    m.rays(svg, 150, 150, 40, 148, 14, 26, "#fff6c8", 0.45)
+            fill=svg.radial("burst", glow("#fffbe0", "#fff1a8", 0.9, core=0.15)))
+    rays(svg, 150, 150, 40, 148, 14, 26, "#fff6c8", 0.45)
     return svg
 
 
-def dim(m):
-    svg = m.Svg(16, 16)
+def dim():
+    svg = Svg(16, 16)
     svg.add("rect", x=0, y=0, width=16, height=16, fill="#10160c", fill_opacity=0.6)
     return svg
 
 
-def spinner(m):
+def spinner():
     """Leaves in a ring; the loader turns it."""
-    svg = m.Svg(96, 96)
+    svg = Svg(96, 96)
     for i in range(8):
         a = 45 * i
         o = 0.25 + 0.75 * i / 7.0
-        svg.path(leaf_path(m, 48, 16, 11), fill="#9ad66f", fill_opacity=o, stroke="#3b5229",
+        svg.path(leaf_path(48, 16, 11), fill="#9ad66f", fill_opacity=o, stroke="#3b5229",
                  stroke_width=1.2, stroke_opacity=o, transform="rotate(%d 48 48)" % a)
     return svg
 
 
-def editor_cell(m):
+def editor_cell():
     """One cell of the editor's grid (34 x 40 units, a tile's 0.8 x 1.2 in small)."""
-    svg = m.Svg(34, 40)
-    svg.path(m.rrect(0.75, 0.75, 33.25, 39.25, 3), fill="#ffffff", fill_opacity=0.06,
+    svg = Svg(34, 40)
+    svg.path(rrect(0.75, 0.75, 33.25, 39.25, 3), fill="#ffffff", fill_opacity=0.06,
              stroke="#fff6dc", stroke_width=1, stroke_opacity=0.45)
     return svg
 
 
-def editor_toggle(m, on):
-    svg = m.Svg(40, 40)
-    svg.path(m.rrect(2, 2, 38, 38, 8), fill="#2c1e10", fill_opacity=0.5, stroke="#f3e6c8",
+def editor_toggle(on):
+    svg = Svg(40, 40)
+    svg.path(rrect(2, 2, 38, 38, 8), fill="#2c1e10", fill_opacity=0.5, stroke="#f3e6c8",
              stroke_width=2)
     if on:
         svg.path("M10 21 L17 28 L30 12", fill="none", stroke="#9ad66f", stroke_width=5,
