@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 
 #include "runtime/core/Log.h"
+#include "runtime/io/Files.h"
 #include "runtime/sdl/SdlSurfaceScale.h"
 
 namespace Velmora::Runtime::Sdl {
@@ -341,18 +341,22 @@ bool SdlPlatform::SavePng(const std::string& path) {
         Log::Error("screenshot failed: " + path + " (" + SDL_GetError() + ")");
         return false;
     }
-    const std::string temporary = path + ".tmp";
-    if (IMG_SavePNG(shot.get(), temporary.c_str()) != 0) {
+    // Encoded in memory, then written by the one atomic write: a picture is whole or absent.
+    // A PNG is never much larger than its raw pixels (a filter byte per row, a few bytes of
+    // framing per deflate block), so room for all of them and a margin always suffices.
+    std::string png(static_cast<std::size_t>(shot->pitch) * static_cast<std::size_t>(shot->h) +
+                        static_cast<std::size_t>(shot->h) + (1u << 20),
+                    '\0');
+    SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    if (memory == nullptr || IMG_SavePNG_RW(shot.get(), memory, 0) != 0) {
         Log::Error("screenshot not written: " + path + " (" + IMG_GetError() + ")");
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        if (memory != nullptr) SDL_RWclose(memory);
         return false;
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        Log::Error("screenshot not written: " + path + " (" + error.message() + ")");
-        std::filesystem::remove(temporary, error);
+    png.resize(static_cast<std::size_t>(SDL_RWtell(memory)));
+    SDL_RWclose(memory);
+    if (const FileResult written = Files::WriteAllText(path, png); !written) {
+        Log::Error("screenshot not written: " + path + " (" + written.Error() + ")");
         return false;
     }
     return true;

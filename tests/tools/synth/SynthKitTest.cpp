@@ -86,7 +86,9 @@ TEST(WavWriterTest, WritesWholeFileOrNothing) {
     const std::vector<std::uint8_t> bytes = {1, 2, 3, 4};
     EXPECT_EQ(WriteFileAtomically(temp.File("deep/er/clip.wav"), bytes), "");
     EXPECT_EQ(Mosslight::Testing::ReadBytes(temp.File("deep/er/clip.wav")), bytes);
-    EXPECT_FALSE(fs::exists(temp.File("deep/er/clip.wav.part")));
+    // Nothing but the clip: the temporary became it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.File("deep/er")), fs::directory_iterator()),
+              1);
 
     std::ofstream(temp.File("file")) << "x";
     const std::string failure = WriteFileAtomically(temp.File("file/clip.wav"), bytes);
