@@ -50,6 +50,7 @@ def sprites():
     put("ui_popup_title", "ui", ribbon())
     for colour in ("green", "orange", "gray", "blue"):
         put("ui_btn_%s" % colour, "ui", pill_button(colour))
+        put("ui_btn_square_%s" % colour, "ui", square_button(colour))
     put("ui_btn_close", "ui", round_button("close", "orange", 76))
     for icon in ("home", "play", "retry", "sound_on", "sound_off", "video", "pause", "close"):
         put("ui_icon_%s" % icon, "ui", icon_only(icon))
@@ -582,6 +583,19 @@ def pill_button(colour, w=280, h=100):
              stroke=line, stroke_width=2)
     svg.path(rrect(r * 0.6, 8, w - r * 0.6, h * 0.36, h * 0.12), fill="#ffffff",
              fill_opacity=0.3)
+    return svg
+
+
+def square_button(colour):
+    """A square button for presses shown by an icon alone (the popups' close and play)."""
+    light, mid, edge, line = BUTTONS[colour]
+    svg = Svg(120, 120)
+    fill = svg.linear("square_" + colour, [(0, light), (1, mid)])
+    svg.add("rect", x=2, y=10, width=116, height=108, rx=30, fill=edge, stroke=line,
+            stroke_width=2)
+    svg.add("rect", x=2, y=2, width=116, height=106, rx=30, fill=fill, stroke=line,
+            stroke_width=2)
+    svg.add("rect", x=18, y=8, width=84, height=26, rx=12, fill="#ffffff", fill_opacity=0.3)
     return svg
 
 

@@ -22,6 +22,7 @@ struct LogState {
     std::vector<Entry> subscribers;
     int nextId = 1;
     bool echo = true;
+    Log::Echo echoTo;
     int depth = 0;
 };
 
@@ -61,7 +62,9 @@ void Log::Exception(std::string_view message) {
 
 void Log::Write(LogType type, std::string_view message) {
     LogState& state = State();
-    if (state.echo) {
+    if (state.echo && state.echoTo) {
+        state.echoTo(type, message);
+    } else if (state.echo) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()),
                      message.data());
     }
@@ -89,6 +92,10 @@ void Log::Unsubscribe(int id) {
 
 void Log::SetConsoleEcho(bool enabled) {
     State().echo = enabled;
+}
+
+void Log::SetEcho(Echo echo) {
+    State().echoTo = std::move(echo);
 }
 
 std::string Log::CaptureStackTrace(int skipFrames) {
