@@ -85,7 +85,10 @@ int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
             platform.EndFrame();
             // Still busy frames keep the frame rate; a standing picture sleeps until input.
             if (unchangedFrames < FRAMES_BEFORE_IDLE) platform.MarkDirty();
-            platform.WaitForNextFrame(hooks.idleSeconds ? hooks.idleSeconds(world) : IDLE_SECONDS);
+            const double idle =
+                hooks.idleSeconds ? hooks.idleSeconds(world) : world.SecondsUntilNextFrame();
+            if (platform.WaitForNextFrame(idle))
+                world.PassIdleTime(1.0 / platform.TargetFrameRate());
         }
         world.RemoveFrameHook(pump);
     }
