@@ -9,6 +9,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/io/Files.h"
+#include "runtime/render/Screen.h"
 #include "runtime/sdl/SdlSurfaceScale.h"
 
 namespace Velmora::Runtime::Sdl {
@@ -171,6 +172,7 @@ void SdlPlatform::UpdateMapping() {
     int winH = outH;
     if (_window) SDL_GetWindowSize(_window.get(), &winW, &winH);
     const ScreenMapping mapping = ScreenMapping::Fit(outW, outH);
+    Screen::SetSize(outW, outH);
     const ScreenMapping& current = _device->Mapping();
     const bool changed =
         !_mappingSet || current.outputWidth != outW || current.outputHeight != outH;
