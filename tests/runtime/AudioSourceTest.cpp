@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ViewTestWorld.h"
+#include "runtime/audio/AudioListener.h"
 #include "runtime/audio/AudioOutput.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/core/GameObject.h"
@@ -97,6 +98,56 @@ TEST_F(AudioSourceTest, AClipThatIsNotThereLeavesTheSourceSilent) {
     EXPECT_FALSE(music->SetClip("sound/bgm/no such track"));
     music->Play();
     EXPECT_TRUE(audio.StartedClips().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class AudioListenerTest : public AudioSourceTest {
+protected:
+    ~AudioListenerTest() override {
+        AudioListener::SetVolume(1.0f);
+        AudioListener::SetPause(false);
+    }
+};
+
+TEST_F(AudioListenerTest, TheMasterVolumeScalesMusicAndEffects) {
+    GameObject::Create("SoundManager")->AddComponent<AudioListener>();
+    music->SetClip(Clip("sound/bgm/01. Friends_loop"));
+    music->SetVolume(0.8f);
+    music->Play();
+    AudioListener::SetVolume(0.5f);
+    EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.4f) << "the playing track follows at once";
+    effects->PlayOneShot(Clip("sound/sfx/DM-CGS-47"), 0.5f);
+    ASSERT_EQ(audio.Effects().size(), 1u);
+    EXPECT_FLOAT_EQ(audio.StartedClips().back().volume, 0.25f);
+    AudioListener::SetVolume(7.0f);
+    EXPECT_FLOAT_EQ(AudioListener::Volume(), 1.0f);
+    EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.8f);
+}
+
+TEST_F(AudioListenerTest, WhilePausedNoEffectStartsAndTheMusicIsSilent) {
+    music->SetClip(Clip("sound/bgm/01. Friends_loop"));
+    music->SetVolume(0.6f);
+    music->Play();
+    AudioListener::SetPause(true);
+    EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.0f);
+    effects->PlayOneShot(Clip("sound/sfx/DM-CGS-47"));
+    EXPECT_TRUE(audio.Effects().empty());
+    AudioListener::SetPause(false);
+    EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.6f);
+    effects->PlayOneShot(Clip("sound/sfx/DM-CGS-47"));
+    EXPECT_EQ(audio.Effects().size(), 1u);
+}
+
+TEST_F(AudioListenerTest, ListenersAreCountedWhileEnabled) {
+    const int before = AudioListener::Count();
+    GameObject* ears = GameObject::Create("SoundManager");
+    ears->AddComponent<AudioListener>();
+    EXPECT_EQ(AudioListener::Count(), before + 1);
+    ears->SetActive(false);
+    EXPECT_EQ(AudioListener::Count(), before);
 }
 
 }  // namespace
