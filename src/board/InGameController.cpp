@@ -293,10 +293,20 @@ void InGameController::RefreshDeck() {
         if (!look || !look->tray) continue;
         _deck->SetSprite(idx, look->face, PictureLayer(*look, _engine->GetFilterTypeInDeck(idx)));
     }
+    RefreshDeckWarning();
     if (Param::refreshUI) Param::refreshUI();
 }
 
+void InGameController::RefreshDeckWarning() {
+    const int count = _engine ? _engine->deckCount() : 0;
+    const bool danger = count >= DECK_WARNING_COUNT;
+    if (_deck) _deck->SetWarning(danger, danger && count > _warnedCount);
+    _warnedCount = danger ? count : 0;
+}
+
 void InGameController::ClearDeckView() {
+    _warnedCount = 0;
     if (!_deck) return;
+    _deck->SetWarning(false, false);
     for (int idx = 0; idx < DECK_COUNT; ++idx) _deck->SetSprite(idx, nullptr, nullptr);
 }

@@ -41,6 +41,8 @@ public:
     static constexpr int WIDTH = 10;
     static constexpr int HEIGHT = 10;
     static constexpr int DECK_COUNT = 9;
+    // From this many tiles in the tray on, the tray warns that it is nearly full.
+    static constexpr int DECK_WARNING_COUNT = 7;
 
     // Sprite names in the catalogue; "{0}" is filled with a number ("{0:D3}": three digits).
     static constexpr std::string_view PAE_BASE_N = "pae_base_{0:D3}";
@@ -181,6 +183,8 @@ private:
     void DrawBlocks();
     void JudgePlayEnd();
     void RefreshDeck();
+    // The tray's warning from the tiles the engine's tray holds now.
+    void RefreshDeckWarning();
     void Clean();
     void DrawBlock(Pae& block, BlockType kind);
     // Tells the game manager of the end of play, once per outcome (see Param::onPlayEnd).
@@ -236,6 +240,8 @@ private:
     Velmora::Runtime::Ref<Pae> _hintA;
     Velmora::Runtime::Ref<GameObject> _hintFX1;
     bool _isShuffling = false;
+    // Tiles in the tray when its warning last pulsed; 0 while it is off.
+    int _warnedCount = 0;
     // What the game manager was told of this level.
     bool _winReported = false;
     bool _lossReported = false;

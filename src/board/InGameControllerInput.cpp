@@ -115,6 +115,8 @@ void InGameController::SelectBlock(Pae* block) {
     if (_engine->CheckMatch(i1, i2, i3)) {
         if (MatchBlock(_engine->GetBlockTypeInDeck(i1))) DrawBlocks();
         _engine->RemoveTileInDeck(i1, i2, i3);
+        // The three about to clear are no danger, though the tray shows them a while yet.
+        RefreshDeckWarning();
         if (_deck) {
             _deck->ShowFx(i1, 0.3f);
             _deck->ShowFx(i2, 0.3f);

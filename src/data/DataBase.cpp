@@ -35,6 +35,10 @@ void DataBase::Clear() {
     storage.tables.clear();
 }
 
+void DataBase::Release() {
+    TheStorage() = Storage{};
+}
+
 std::optional<DataBase::TableText> DataBase::ReadTable(std::string_view text,
                                                        const std::string& typeName) {
     TableText table;

@@ -67,6 +67,9 @@ public:
     // Forgets every index, for a test or a reload that starts from an empty store. Records
     // already handed out stay alive and valid.
     static void Clear();
+    // Forgets and frees every record, those of earlier Clear() calls too: only for a process
+    // that holds no record between two loads (the fuzz drivers parse millions of tables).
+    static void Release();
 
 private:
     struct TableBase {

@@ -118,7 +118,10 @@ Runtime::Routine Helper::Co_LoadFromServer(std::shared_ptr<Run> run) {
     const Budget budget(run->settings.budgetSeconds);
     bool toldOutOfTime = false;
     auto refusalOf = [&](const std::shared_ptr<Runtime::WebRequest>& request, bool versionList) {
-        if (request && request->IsDone()) return RefusalOf(*request, versionList);
+        // A download stopped because the budget ran out reads as Cancelled.
+        const bool stopped = request && request->Result() == Runtime::WebResult::Cancelled;
+        if (request && request->IsDone() && !(stopped && budget.IsSpent()))
+            return RefusalOf(*request, versionList);
         if (!toldOutOfTime) {
             toldOutOfTime = true;
             Runtime::Log::Warning("static data download out of time after " +

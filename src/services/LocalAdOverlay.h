@@ -50,6 +50,8 @@ public:
 
 protected:
     void Update() override;
+    // The countdown runs on the frame time, so it needs frames while the ad is open.
+    [[nodiscard]] bool NeedsFrames() const override { return !_closed && !_watched; }
 
 private:
     void Build();

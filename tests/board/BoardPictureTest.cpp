@@ -199,6 +199,28 @@ TEST_F(BoardPictureTest, CoinTilesShowTheirFaceAndTheTrayKeepsNoSparkle) {
     }
 }
 
+TEST_F(BoardPictureTest, ANearlyFullTrayGlowsRed) {
+    ASSERT_TRUE(Load(TenPictures().Text(), 10));
+    std::vector<Cell> singles;
+    for (int picture = 0; picture < 7; ++picture) singles.push_back(P(picture, 0));
+    // The tray's wood, left of the first slot, and on its top edge.
+    const std::vector<ScreenPoint> wood = {{91.0f, BoardLayout::TRAY_TOP + 50.0f},
+                                           {360.0f, BoardLayout::TRAY_TOP - 2.0f}};
+    auto redness = [&](ScreenPoint at) {
+        const Velmora::Runtime::Color c =
+            platform.ReadPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+        return c.r / std::max(c.g, 0.01f);
+    };
+    for (int i = 0; i < 6; ++i) Tap(singles[static_cast<std::size_t>(i)]);
+    Wait(2.0);
+    Picture("board_tray_six");
+    for (const ScreenPoint& at : wood) EXPECT_LT(redness(at), 2.0f) << at.x << "," << at.y;
+    Tap(singles[6]);
+    Wait(2.0);
+    Picture("board_tray_warning");
+    for (const ScreenPoint& at : wood) EXPECT_GT(redness(at), 2.5f) << at.x << "," << at.y;
+}
+
 TEST_F(BoardPictureTest, EffectsPlayOverTheTilesTheyBelongTo) {
     ASSERT_TRUE(Load(MapFile("level_003"), TypeCount("level_003")));
     // A free tile beside a stone or an ice tile of its own layer.

@@ -444,6 +444,59 @@ TEST_F(BoardInputTest, EachNumberOpensTheNextOneToNineAndTheBoardIsWon) {
     EXPECT_TRUE(engine().IsAllClear());
 }
 
+TEST_F(BoardInputTest, TheTrayWarnsFromSevenTilesOn) {
+    ASSERT_TRUE(Load(TenPictures().Text(), 10));
+    const Deck& tray = *board.deck;
+    // Copy c of picture p, named before any is taken.
+    std::vector<std::vector<Cell>> tiles(10);
+    for (int p = 0; p < 10; ++p)
+        for (int c = 0; c < 3; ++c) tiles[static_cast<std::size_t>(p)].push_back(P(p, c));
+    auto T = [&](int p, int c) {
+        return tiles[static_cast<std::size_t>(p)][static_cast<std::size_t>(c)];
+    };
+    // One tile each of seven pictures: the warning comes on with the seventh and pulses.
+    for (int picture = 0; picture < 7; ++picture) {
+        EXPECT_FALSE(tray.Warning()) << picture;
+        Tap(T(picture, 0));
+    }
+    EXPECT_TRUE(tray.Warning());
+    EXPECT_TRUE(tray._warning->ActiveInHierarchy());
+    EXPECT_EQ(tray._warningAni->CurrentState(), "Pulse");
+    // It stands still once it has pulsed, and pulses again with the eighth tile.
+    Wait(2.0);
+    EXPECT_FALSE(tray._warningAni->IsPlaying());
+    Tap(T(7, 0));
+    EXPECT_TRUE(tray._warningAni->IsPlaying());
+    // Undone back to six, it goes.
+    ASSERT_TRUE(controller->Undo());
+    Wait(0.3);
+    EXPECT_TRUE(tray.Warning());
+    ASSERT_TRUE(controller->Undo());
+    Wait(0.3);
+    EXPECT_FALSE(tray.Warning());
+    EXPECT_EQ(engine().deckCount(), 6);
+
+    // Six singles and a pair: seven, a warning; the pair's third makes eight for a moment
+    // but clears three, so the tray holds five and no warning shows, though the slots still
+    // show the three for a while.
+    Tap(T(0, 1));
+    EXPECT_TRUE(tray.Warning());
+    Frame([&](Velmora::Runtime::Input& input) {
+        const Cell third = T(0, 2);
+        input.TouchDown(1, ScreenOf(third.x, third.y, third.z));
+    });
+    EXPECT_EQ(engine().deckCount(), 5);
+    EXPECT_FALSE(tray.Warning());
+    Wait(1.0);
+    EXPECT_FALSE(tray.Warning());
+
+    // A new level starts without it.
+    for (int picture = 1; picture < 3; ++picture) Tap(T(picture, 1));
+    ASSERT_TRUE(tray.Warning());
+    ASSERT_TRUE(Load(TenPictures().Text(), 10));
+    EXPECT_FALSE(tray.Warning());
+}
+
 TEST_F(BoardInputTest, OpenedNumbersOpenTheNextNumberWithASteelRing) {
     MapDraft map;
     map.Put(1, 1, 0, BT::NUM_1).Put(3, 1, 0, BT::NUM_1).Put(5, 1, 0, BT::NUM_1);

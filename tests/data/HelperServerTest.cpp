@@ -226,9 +226,9 @@ TEST_F(HelperServerTest, ASilentServerCostsStartUpOneBudgetInAll) {
         EXPECT_EQ(parsed,
                   (std::vector<ParsedTable>{{"Level", LEVEL_1}, {"RemoteConfig", CONFIG_1}}));
         EXPECT_FALSE(IsCached("Level_3"));
+        EXPECT_TRUE(Logged(LogType::Warning,
+                           "static data download out of time after 2 s: starting with the tables"));
     }
-    EXPECT_TRUE(Logged(LogType::Warning,
-                       "static data download out of time after 2 s: starting with the tables"));
 }
 
 TEST_F(HelperServerTest, ABadVersionListFallsBackToTheShippedOne) {

@@ -105,7 +105,6 @@ int RunMosslight(int argc, const char* const* argv, std::ostream& out, std::ostr
             return 2;
         }
         boardMap = *first;
-        Velmora::Runtime::RouteLowerLogsToRuntime(false);
     } else if (choice.scene == StartChoice::Scene::Board) {
         std::string reason;
         std::optional<std::string> text = ReadBoardMap(choice.boardMap, choice.boardTypes, reason);
@@ -114,8 +113,9 @@ int RunMosslight(int argc, const char* const* argv, std::ostream& out, std::ostr
             return 2;
         }
         boardMap = std::move(*text);
-        Velmora::Runtime::RouteLowerLogsToRuntime(false);
     }
+    // The showcase too: the helpers' lines would otherwise reach the terminal unfiltered.
+    Velmora::Runtime::RouteLowerLogsToRuntime(false);
     const GameLogSink logSink(err, choice.verbose, Velmora::Runtime::Files::PersistentDataPath());
 
     Velmora::Runtime::DrawPass pass;

@@ -153,7 +153,10 @@ std::string Printable(std::string_view text) {
 }
 
 std::optional<std::string> ReadMap(const std::string& path, std::string& error) {
-    const std::string shown = "'" + Printable(path) + "'";
+    // Built by appending: GCC 12 warns falsely about a literal + temporary + literal here.
+    std::string shown(1, '\'');
+    shown += Printable(path);
+    shown += '\'';
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         error = "cannot read " + shown + ": no such file";

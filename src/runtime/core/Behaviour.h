@@ -112,6 +112,10 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
+    // Whether Update must run in every frame even while the picture stands still (a
+    // countdown read from the frame time, a still stretch of an animation). The main loop
+    // sleeps only while no active behaviour says so.
+    [[nodiscard]] virtual bool NeedsFrames() const { return false; }
 
 private:
     friend class World;

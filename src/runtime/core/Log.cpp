@@ -47,10 +47,18 @@ const char* Prefix(LogType type) {
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogType::Log, message); }
-void Log::Warning(std::string_view message) { Write(LogType::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogType::Error, message); }
-void Log::Exception(std::string_view message) { Write(LogType::Exception, message); }
+void Log::Info(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogType::Error, message);
+}
+void Log::Exception(std::string_view message) {
+    Write(LogType::Exception, message);
+}
 
 void Log::Write(LogType type, std::string_view message) {
     LogState& state = State();
@@ -82,7 +90,9 @@ void Log::Unsubscribe(int id) {
     std::erase_if(subs, [id](const Entry& e) { return e.id == id; });
 }
 
-void Log::SetConsoleEcho(bool enabled) { State().echo = enabled; }
+void Log::SetConsoleEcho(bool enabled) {
+    State().echo = enabled;
+}
 
 void Log::SetEcho(Echo echo) {
     State().echoTo = std::move(echo);

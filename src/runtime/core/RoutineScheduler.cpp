@@ -5,6 +5,7 @@
 #include "runtime/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/Log.h"
@@ -231,6 +232,27 @@ void RoutineScheduler::Compact() {
         return !entry->live && !entry->running;
     });
     std::erase_if(_calls, [](const Call& call) { return !call.live; });
+}
+
+double RoutineScheduler::SecondsUntilDue(const Moment& now) const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& entry : _entries) {
+        if (!entry->live || entry->running) continue;
+        switch (entry->state.wait) {
+            case RoutineWait::GameTime:
+                soonest = std::min(soonest, entry->state.until - now.gameTime);
+                break;
+            case RoutineWait::RealTime:
+                soonest = std::min(soonest, entry->state.until - now.realTime);
+                break;
+            default:
+                return 0.0;
+        }
+    }
+    for (const Call& call : _calls) {
+        if (call.live) soonest = std::min(soonest, call.dueTime - now.gameTime);
+    }
+    return std::max(0.0, soonest);
 }
 
 std::size_t RoutineScheduler::RoutineCount() const {

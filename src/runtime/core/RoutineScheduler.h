@@ -50,6 +50,11 @@ public:
     void ResumeRoutines(const Moment& now);
     void RunDueInvokes(const Moment& now);
 
+    // Seconds of real time from `now` until a routine or delayed call is next due: 0 when
+    // one waits only for the next frame (or on a condition, which is asked every frame),
+    // infinity when nothing waits at all. Game time runs with real time.
+    [[nodiscard]] double SecondsUntilDue(const Moment& now) const;
+
     [[nodiscard]] std::size_t RoutineCount() const;
     [[nodiscard]] std::size_t PendingInvokeCount() const;
 

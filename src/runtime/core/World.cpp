@@ -140,10 +140,31 @@ bool World::TickUntil(const std::function<bool()>& done, int maxFrames) {
     return false;
 }
 
-int World::AddFrameHook(std::function<void()> hook) {
+int World::AddFrameHook(std::function<void()> hook, std::function<bool()> busy) {
     const int id = _nextHookId++;
-    _hooks.push_back({id, std::move(hook)});
+    _hooks.push_back({id, std::move(hook), std::move(busy)});
     return id;
+}
+
+void World::PassIdleTime(double frameSeconds) {
+    const double slept = _clock.Seconds() - _lastClock - frameSeconds;
+    if (slept <= 0.0) return;
+    _gameTime += slept;
+    _lastClock += slept;
+}
+
+double World::SecondsUntilNextFrame() const {
+    if (!_startQueue.empty() || !_destroyQueue.empty()) return 0.0;
+    for (const FrameHook& entry : _hooks) {
+        if (entry.hook && entry.busy && entry.busy()) return 0.0;
+    }
+    for (const Behaviour* behaviour : _behaviours) {
+        if (behaviour && behaviour->_started && behaviour->_enabledNotified &&
+            behaviour->NeedsFrames()) {
+            return 0.0;
+        }
+    }
+    return _routines.SecondsUntilDue(Now());
 }
 
 void World::RemoveFrameHook(int id) {

@@ -55,7 +55,19 @@ public:
     [[nodiscard]] bool InFrame() const { return _inFrame; }
 
     // Runs `hook` at the start of every frame, before any behaviour; an id for removal.
-    int AddFrameHook(std::function<void()> hook);
+    // `busy`, when given, says whether the hook waits for something outside the world (a
+    // web request under way) and so needs frames while the picture stands still.
+    int AddFrameHook(std::function<void()> hook, std::function<bool()> busy = {});
+
+    // Seconds until the world next needs a frame while nothing on screen moves: 0 when a
+    // behaviour, routine or hook needs the very next one, the time to the next due routine
+    // or delayed call, or infinity when nothing is scheduled (the loop then sleeps until
+    // input arrives).
+    [[nodiscard]] double SecondsUntilNextFrame() const;
+    // The loop slept while nothing moved: that time passes on the game clock at once, so
+    // that timers come due on time, and not as one long frame step, so that the frame
+    // after the sleep moves things by about `frameSeconds`.
+    void PassIdleTime(double frameSeconds);
     void RemoveFrameHook(int id);
 
     // --- Objects --------------------------------------------------------------------------
@@ -106,6 +118,7 @@ private:
     struct FrameHook {
         int id;
         std::function<void()> hook;
+        std::function<bool()> busy;
     };
 
     // Behaviour registry and lifecycle bookkeeping (GameObject and Behaviour call these).

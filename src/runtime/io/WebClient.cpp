@@ -130,7 +130,9 @@ void EnsureFrameHook() {
     if (world == nullptr || state.hookedWorld == world) return;
     state.hookedWorld = world;
     auto guard = std::make_shared<HookGuard>(world);
-    world->AddFrameHook([guard] { WebClient::Poll(); });
+    // While requests are under way the loop keeps running frames to pick them up.
+    world->AddFrameHook([guard] { WebClient::Poll(); },
+                        [] { return WebClient::PendingCount() > 0; });
 }
 
 }  // namespace

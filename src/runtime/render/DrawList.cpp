@@ -59,18 +59,20 @@ bool DrawList::SameAs(const DrawList& other) const {
 
 void DrawList::Replay(IRenderDevice& device) const {
     device.Clear(_background);
-    for (const DrawCommand& command : Commands()) {
-        switch (command.kind) {
-            case DrawCommand::Kind::Sprite:
-                if (command.sprite) device.DrawSprite(*command.sprite, command.draw);
-                break;
-            case DrawCommand::Kind::Rect:
-                device.FillRect(command.rect, command.color);
-                break;
-            case DrawCommand::Kind::Text:
-                device.DrawText(command.text, command.rect, command.style);
-                break;
-        }
+    for (const DrawCommand& command : Commands()) ReplayOne(command, device);
+}
+
+void DrawList::ReplayOne(const DrawCommand& command, IRenderDevice& device) {
+    switch (command.kind) {
+        case DrawCommand::Kind::Sprite:
+            if (command.sprite) device.DrawSprite(*command.sprite, command.draw);
+            break;
+        case DrawCommand::Kind::Rect:
+            device.FillRect(command.rect, command.color);
+            break;
+        case DrawCommand::Kind::Text:
+            device.DrawText(command.text, command.rect, command.style);
+            break;
     }
 }
 

@@ -45,6 +45,8 @@ public:
 
     // Draws the whole picture: the background, then every command in order.
     void Replay(IRenderDevice& device) const;
+    // Draws one command.
+    static void ReplayOne(const DrawCommand& command, IRenderDevice& device);
 
 private:
     DrawCommand& Next();

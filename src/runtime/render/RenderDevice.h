@@ -77,6 +77,11 @@ public:
     // Draws only inside the rectangle until the matching PopClip (nested clips intersect).
     virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;
+
+    // Whether the frame still holds the picture drawn last, so that drawing only what changed
+    // over it gives the whole picture. A device whose pixels are lost between frames (or on
+    // a resize) says no, and is drawn whole.
+    [[nodiscard]] virtual bool KeepsPicture() const { return false; }
 };
 
 }  // namespace Velmora::Runtime

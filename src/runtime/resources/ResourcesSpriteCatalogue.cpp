@@ -92,7 +92,10 @@ bool SpriteCatalogue::LoadJson(std::string_view json, const std::filesystem::pat
         Log::Error("sprite catalogue is not a JSON object: " + std::string(origin));
         return false;
     }
-    for (const auto& [name, value] : root.items()) {
+    for (const auto& item : root.items()) {
+        // Named copies, not a structured binding: clang 14 cannot capture those in a lambda.
+        const std::string& name = item.key();
+        const nlohmann::json& value = item.value();
         if (_entries.contains(name)) continue;
         auto bad = [&](std::string_view why) {
             Log::Error("sprite catalogue " + std::string(origin) + ": entry \"" + name + "\" " +

@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "runtime/core/Application.h"
 #include "runtime/audio/AudioOutput.h"
+#include "runtime/core/Application.h"
 #include "runtime/core/Clock.h"
-#include "runtime/io/Files.h"
-#include "runtime/input/Input.h"
 #include "runtime/core/Log.h"
+#include "runtime/input/Input.h"
+#include "runtime/io/Files.h"
 
 namespace Velmora::Runtime::Sdl {
 
@@ -85,7 +85,10 @@ int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
             platform.EndFrame();
             // Still busy frames keep the frame rate; a standing picture sleeps until input.
             if (unchangedFrames < FRAMES_BEFORE_IDLE) platform.MarkDirty();
-            platform.WaitForNextFrame(hooks.idleSeconds ? hooks.idleSeconds(world) : IDLE_SECONDS);
+            const double idle =
+                hooks.idleSeconds ? hooks.idleSeconds(world) : world.SecondsUntilNextFrame();
+            if (platform.WaitForNextFrame(idle))
+                world.PassIdleTime(1.0 / platform.TargetFrameRate());
         }
         world.RemoveFrameHook(pump);
     }

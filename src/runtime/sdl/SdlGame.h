@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "runtime/render/RenderDevice.h"
 #include "runtime/core/World.h"
+#include "runtime/render/RenderDevice.h"
 #include "runtime/sdl/SdlPlatform.h"
 
 namespace Velmora::Runtime::Sdl {
@@ -21,11 +21,9 @@ struct GameHooks {
     // Whether the picture may differ from the one last drawn. Unset: always.
     std::function<bool(World& world)> changed;
     // While the picture stands still: seconds until the game next needs a frame (its next
-    // timer). Unset: IDLE_SECONDS, so timers run at most that late on a still screen.
+    // timer; infinity: none). Unset: the world's own (World::SecondsUntilNextFrame).
     std::function<double(World& world)> idleSeconds;
 };
-
-inline constexpr double IDLE_SECONDS = 0.25;
 
 // Runs until the player quits or the game asks to; the process exit code. With
 // options.screenshotPath set it runs options.screenshotFrames frames offscreen, saves the

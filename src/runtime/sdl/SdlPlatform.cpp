@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,6 +17,8 @@ namespace Velmora::Runtime::Sdl {
 namespace {
 
 constexpr int MAX_SCREENSHOT_FRAMES = 100000;
+// Longer idle waits (a timer a day away, none at all) wait for input alone.
+constexpr double MAX_IDLE_WAIT_SECONDS = 86400.0;
 
 bool ParseCount(const char* text, int& value) {
     char* end = nullptr;
@@ -89,6 +92,11 @@ bool SdlPlatform::Init(const PlatformOptions& options) {
     if (!ok) ok = InitOffscreen();
     if (!ok) return false;
     _device = std::make_unique<SdlRenderDevice>(_renderer.get());
+    // A software renderer draws into a surface that keeps its pixels between frames, so
+    // only what changed needs drawing again.
+    SDL_RendererInfo info{};
+    _device->SetRetained(SDL_GetRendererInfo(_renderer.get(), &info) == 0 &&
+                         (info.flags & SDL_RENDERER_SOFTWARE) != 0);
     UpdateMapping();
     _audio = std::make_unique<SdlAudioDevice>(_options.audio && _options.screenshotPath.empty());
     _lastFrame = SDL_GetPerformanceCounter();
@@ -205,7 +213,7 @@ bool SdlPlatform::PumpEvents(Input& input) {
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
-                _device->ClearCaches();
+                _device->ClearCaches();  // the picture with them
                 _dirty = true;
                 break;
             case SDL_WINDOWEVENT:
@@ -275,20 +283,24 @@ void SdlPlatform::EndFrame() {
     _dirty = false;
 }
 
-void SdlPlatform::WaitForNextFrame(double idleSeconds) {
-    if (IsOffscreen()) return;  // screenshots and tests run as fast as they can
+bool SdlPlatform::WaitForNextFrame(double idleSeconds) {
+    if (IsOffscreen()) return false;  // screenshots and tests run as fast as they can
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 frameTicks = frequency / static_cast<Uint64>(_options.targetFrameRate);
     Uint64 now = SDL_GetPerformanceCounter();
     if (!_dirty && !_paused) {
-        // Nothing moves: sleep until the player does something or a timer is due.
-        const double seconds = std::clamp(idleSeconds, 0.0, 1.0);
+        // Nothing moves: sleep until the player does something or a timer is due, with no
+        // wake-up in between.
         const double alreadyWaited =
             static_cast<double>(now - _lastFrame) / static_cast<double>(frequency);
-        const int ms = static_cast<int>(std::max(0.0, seconds - alreadyWaited) * 1000.0);
-        if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+        const double seconds = std::max(0.0, idleSeconds - alreadyWaited);
+        if (seconds > MAX_IDLE_WAIT_SECONDS) {
+            SDL_WaitEvent(nullptr);
+        } else if (const int ms = static_cast<int>(std::ceil(seconds * 1000.0)); ms > 0) {
+            SDL_WaitEventTimeout(nullptr, ms);
+        }
         _lastFrame = SDL_GetPerformanceCounter();
-        return;
+        return true;
     }
     const Uint64 due = _lastFrame + frameTicks;
     if (now < due) {
@@ -298,6 +310,7 @@ void SdlPlatform::WaitForNextFrame(double idleSeconds) {
     }
     // A late frame does not make the next ones hurry.
     _lastFrame = now > due + frameTicks ? now : std::max(due, _lastFrame);
+    return false;
 }
 
 void SdlPlatform::SetFullscreen(bool fullscreen) {
@@ -358,6 +371,20 @@ bool SdlPlatform::SavePng(const std::string& path) {
         return false;
     }
     return true;
+}
+
+std::vector<std::uint32_t> SdlPlatform::Pixels() {
+    SurfacePtr shot = CaptureFrame();
+    if (!shot || SDL_LockSurface(shot.get()) != 0) return {};
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(shot->w) * static_cast<std::size_t>(shot->h));
+    for (int y = 0; y < shot->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const Uint8*>(shot->pixels) + static_cast<std::ptrdiff_t>(y) * shot->pitch);
+        pixels.insert(pixels.end(), row, row + shot->w);
+    }
+    SDL_UnlockSurface(shot.get());
+    return pixels;
 }
 
 Color SdlPlatform::ReadPixel(int x, int y) {

@@ -12,14 +12,16 @@
 //   platform.WaitForNextFrame(secondsUntilNextTimer);
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/audio/AudioDevice.h"
-#include "runtime/render/RenderDevice.h"
 #include "runtime/input/Input.h"
+#include "runtime/render/RenderDevice.h"
 #include "runtime/sdl/SdlAudioDevice.h"
 #include "runtime/sdl/SdlEvents.h"
 #include "runtime/sdl/SdlHandles.h"
@@ -66,8 +68,9 @@ public:
     // Shows the picture when it was marked dirty, and clears the mark.
     void EndFrame();
     // Waits until the next frame is due. When nothing is dirty, sleeps until an event arrives
-    // or `idleSeconds` pass (the next timer of the game), whichever is first.
-    void WaitForNextFrame(double idleSeconds);
+    // or `idleSeconds` pass (the next timer of the game; infinity: none), whichever is
+    // first, and returns true.
+    bool WaitForNextFrame(double idleSeconds);
 
     void MarkDirty() { _dirty = true; }
     [[nodiscard]] bool IsDirty() const { return _dirty; }
@@ -86,6 +89,9 @@ public:
     // The frame as drawn so far, as a 720 x 1280 PNG, written atomically (temporary file,
     // then rename). Call after drawing and before EndFrame.
     bool SavePng(const std::string& path);
+    // Every pixel of the 720 x 1280 frame as drawn so far, ARGB, row by row (picture tests
+    // compare two of them); empty when the frame cannot be read.
+    [[nodiscard]] std::vector<std::uint32_t> Pixels();
     // The colour at a point of the reference frame, as drawn so far.
     [[nodiscard]] Color ReadPixel(int x, int y);
 

@@ -49,6 +49,7 @@ SdlRenderDevice::~SdlRenderDevice() {
 
 void SdlRenderDevice::SetMapping(const ScreenMapping& mapping) {
     _mapping = mapping;
+    _pictureValid = false;
     _clips.clear();
     ApplyClip();
 }
@@ -56,6 +57,7 @@ void SdlRenderDevice::SetMapping(const ScreenMapping& mapping) {
 void SdlRenderDevice::ClearCaches() {
     _sprites.Clear();
     _text.ClearCaches();
+    _pictureValid = false;
 }
 
 void SdlRenderDevice::ApplyClip() {
@@ -75,6 +77,7 @@ void SdlRenderDevice::Clear(Color color) {
                            Color::ToByte(color.b), Color::ToByte(color.a));
     SDL_RenderFillRect(_renderer, &frame);
     ApplyClip();
+    _pictureValid = true;
 }
 
 SDL_Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite, int width, int height) {

@@ -38,6 +38,13 @@ public:
                                          float maxWidth) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
+    [[nodiscard]] bool KeepsPicture() const override { return _retained && _pictureValid; }
+
+    // Whether the output keeps its pixels from one frame to the next (a software renderer's
+    // surface, a target texture); the platform says so once it knows its renderer.
+    void SetRetained(bool retained) { _retained = retained; }
+    // The output's pixels were lost (a device reset): the next picture is drawn whole.
+    void LosePicture() { _pictureValid = false; }
 
     // Forgets every cached picture (textures are rasterised again on their next use).
     void ClearCaches();
@@ -62,6 +69,8 @@ private:
     std::set<std::string> _failed;  // sprite names already reported as undrawable
     std::vector<SDL_Rect> _clips;
     int _rasterized = 0;
+    bool _retained = false;
+    bool _pictureValid = false;  // a whole picture was drawn since the output was last lost
 };
 
 }  // namespace Velmora::Runtime::Sdl

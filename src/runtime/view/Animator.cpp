@@ -113,6 +113,10 @@ void Animator::OnDisable() {
     Stop();
 }
 
+bool Animator::NeedsFrames() const {
+    return _clip && !_finished && !(_clip->Loop() && _clip->Length() <= 0.0f);
+}
+
 void Animator::Update() {
     if (!_clip || _finished) return;
     // The frame a state starts in shows its first pose.

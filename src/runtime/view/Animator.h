@@ -71,6 +71,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // A clip under way moves the picture; a still looping state (no length) does not.
+    [[nodiscard]] bool NeedsFrames() const override;
 
 private:
     void Enter(const std::shared_ptr<const AnimationClip>& clip, float time);

@@ -5,14 +5,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/core/World.h"
 #include "runtime/view/Camera.h"
+#include "runtime/view/SpriteRenderer.h"
 #include "runtime/widgets/CanvasWalk.h"
 #include "runtime/widgets/Graphic.h"
 #include "runtime/widgets/InputField.h"
 #include "runtime/widgets/RectTransform.h"
-#include "runtime/view/SpriteRenderer.h"
 #include "runtime/widgets/Text.h"
-#include "runtime/core/World.h"
 
 namespace Velmora::Runtime {
 
@@ -218,7 +218,16 @@ void DrawPass::GatherCanvases(const World& world, IRenderDevice& device) {
 }
 
 void DrawPass::Draw(IRenderDevice& device) {
-    _lists[_gathered].Replay(device);
+    const DrawList& now = _lists[_gathered];
+    if (_drawnValid && _drawnDevice == &device && device.KeepsPicture() &&
+        _damage.Compare(_lists[_drawn], now, device)) {
+        _damage.Redraw(now, device);
+        _drawnArea = _damage.Area();
+    } else {
+        now.Replay(device);
+        _drawnArea = static_cast<float>(REFERENCE_WIDTH) * static_cast<float>(REFERENCE_HEIGHT);
+    }
+    _drawnDevice = &device;
     _drawn = _gathered;
     _work = 1 - _gathered;
     _drawnValid = true;

@@ -8,12 +8,17 @@
 //     if (pass.Render(world, platform.Device(), platform.IsDirty())) platform.MarkDirty();
 //     platform.EndFrame();
 //
+// On a device that keeps its picture between frames (the SDL window and offscreen picture)
+// only the damaged rectangles are drawn again (see DrawDamage.h), so a frame costs what
+// moved, not the whole board.
+//
 // A frame driver that first asks whether to draw and then draws (Sdl::RunGame's hooks) uses
 // Changed and DrawWorld instead.
 #pragma once
 
 #include <cstdint>
 
+#include "runtime/render/DrawDamage.h"
 #include "runtime/render/DrawList.h"
 
 namespace Velmora::Runtime {
@@ -25,7 +30,8 @@ public:
     // Gathers what `world` shows now. True when it differs from the picture drawn last (or
     // when nothing has been drawn yet). `device` is only asked to measure texts.
     bool Gather(const World& world, IRenderDevice& device);
-    // Draws what was gathered last; it becomes the picture drawn last.
+    // Draws what was gathered last; it becomes the picture drawn last. On a device that
+    // keeps its picture only the rectangles around what changed are drawn again.
     void Draw(IRenderDevice& device);
     // Gathers, and draws when the picture changed or when `force` (the window was exposed,
     // resized). True when it drew.
@@ -42,6 +48,11 @@ public:
     // Makes the next Render draw even if nothing changed.
     void Invalidate() { _drawnValid = false; }
 
+    // The area the last Draw covered, in square screen units: the whole frame, or the
+    // damaged rectangles around what changed.
+    [[nodiscard]] float DrawnArea() const { return _drawnArea; }
+    [[nodiscard]] const DrawDamage& Damage() const { return _damage; }
+
     // Sprites left out of the last picture because they lay wholly outside the frame.
     [[nodiscard]] int CulledSprites() const { return _culled; }
 
@@ -56,6 +67,9 @@ private:
     bool _drawnValid = false;
     int _culled = 0;
     IRenderDevice* _lastDevice = nullptr;
+    IRenderDevice* _drawnDevice = nullptr;
+    DrawDamage _damage;
+    float _drawnArea = 0.0f;
     std::uint64_t _gatheredFrame = 0;
     const World* _gatheredWorld = nullptr;
 };

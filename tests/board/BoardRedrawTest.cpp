@@ -1,0 +1,106 @@
+// The board drawn frame by frame as the game draws it, only the rectangles around what
+// changed, against the same frames drawn whole: through taps, tiles in flight, a match, a
+// shuffle and the hint, every pixel agrees, while the frames of a flight redraw far less than
+// the whole frame.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "BoardTestWorld.h"
+#include "runtime/sdl/SdlPlatform.h"
+#include "runtime/widgets/DrawPass.h"
+
+namespace Mosslight::Testing {
+namespace {
+
+constexpr float FRAME_AREA = 720.0f * 1280.0f;
+
+class BoardRedrawTest : public BoardTest {
+protected:
+    void SetUp() override {
+        Velmora::Runtime::Sdl::PlatformOptions options;
+        options.offscreen = true;
+        options.audio = false;
+        ASSERT_TRUE(partial.Init(options));
+        ASSERT_TRUE(whole.Init(options));
+    }
+
+    // One frame of the world, drawn as the game draws it.
+    void Step(const std::function<void(Velmora::Runtime::Input&)>& script = {}) {
+        Frame(script);
+        const bool drew = partialPass.Render(world, partial.Device());
+        drawnAreas.push_back(drew ? partialPass.DrawnArea() : 0.0f);
+    }
+    void Steps(int count, int compareEvery, const std::string& what) {
+        for (int i = 0; i < count; ++i) {
+            Step();
+            if ((i + 1) % compareEvery == 0) ExpectSameAsWhole(what + " +" + std::to_string(i + 1));
+        }
+    }
+    void TapAndWatch(const Cell& cell, const std::string& what) {
+        const ScreenPoint at = ScreenOf(cell.x, cell.y, cell.z);
+        Step([&](Velmora::Runtime::Input& input) { input.TouchDown(1, at); });
+        ExpectSameAsWhole(what + " down");
+        Step([&](Velmora::Runtime::Input& input) { input.TouchUp(1, at); });
+        Steps(24, 2, what);
+    }
+
+    // The frame as drawn piece by piece equals the same frame drawn whole.
+    void ExpectSameAsWhole(const std::string& what) {
+        wholePass.Invalidate();
+        wholePass.Render(world, whole.Device(), true);
+        const std::vector<std::uint32_t> a = partial.Pixels();
+        const std::vector<std::uint32_t> b = whole.Pixels();
+        ASSERT_EQ(a.size(), 720u * 1280u);
+        ASSERT_EQ(a.size(), b.size());
+        std::size_t differing = 0, first = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i] && differing++ == 0) first = i;
+        }
+        EXPECT_EQ(differing, 0u) << what << ": first at " << first % 720 << "," << first / 720;
+        ++comparisons;
+    }
+
+    Velmora::Runtime::Sdl::SdlPlatform partial;
+    Velmora::Runtime::Sdl::SdlPlatform whole;
+    Velmora::Runtime::DrawPass partialPass;
+    Velmora::Runtime::DrawPass wholePass;
+    std::vector<float> drawnAreas;
+    int comparisons = 0;
+};
+
+TEST_F(BoardRedrawTest, PiecewiseFramesEqualWholeOnesThroughTapsMatchesAndAShuffle) {
+    EXPECT_FALSE(partial.Device().KeepsPicture());  // nothing drawn yet
+    ASSERT_TRUE(Load(MapFile("level_002"), TypeCount("level_002")));
+    Steps(30, 30, "level start");
+    ASSERT_TRUE(partial.Device().KeepsPicture());
+
+    // Three of one picture: each flies to the tray, the third makes a match.
+    auto pictures = TakeableByPicture();
+    std::vector<Cell> three;
+    for (auto& [picture, cells] : pictures) {
+        if (cells.size() >= 3) three.assign(cells.begin(), cells.begin() + 3);
+    }
+    ASSERT_EQ(three.size(), 3u);
+    const std::size_t flightStart = drawnAreas.size();
+    TapAndWatch(three[0], "first tap");
+    const float flightMax = *std::max_element(
+        drawnAreas.begin() + static_cast<std::ptrdiff_t>(flightStart) + 1, drawnAreas.end());
+    TapAndWatch(three[1], "second tap");
+    TapAndWatch(three[2], "match");
+    Steps(30, 5, "after the match");
+
+    ASSERT_TRUE(controller->DoShuffle());
+    Steps(90, 3, "shuffle");
+    ASSERT_TRUE(controller->ShowHint());
+    Steps(30, 3, "hint");
+
+    EXPECT_GT(comparisons, 60);
+    // A tile's flight redraws a small part of the frame.
+    EXPECT_GT(flightMax, 0.0f);
+    EXPECT_LT(flightMax, FRAME_AREA * 0.25f);
+}
+
+}  // namespace
+}  // namespace Mosslight::Testing
