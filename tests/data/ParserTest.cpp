@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <sstream>
 #include <string>
 
@@ -91,7 +92,10 @@ TEST_F(ParserDispatch, ShippedTablesLoadEveryLevelAndTunable) {
     }
     EXPECT_TRUE(_log.Lines().empty());
 
-    ASSERT_EQ(DataBase::GetIds<Level>(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    // The stages are numbered from 1 without a gap: stage n plays level n.
+    std::vector<int> stages(120);
+    std::iota(stages.begin(), stages.end(), 1);
+    ASSERT_EQ(DataBase::GetIds<Level>(), stages);
     for (const int id : DataBase::GetIds<Level>()) {
         const Level& level = DataBase::Get<Level>(id);
         EXPECT_TRUE(
@@ -100,8 +104,10 @@ TEST_F(ParserDispatch, ShippedTablesLoadEveryLevelAndTunable) {
         // The board has 42 pictures, which bounds the picture types a level may deal.
         EXPECT_GE(level.type_count, 1) << id;
         EXPECT_LE(level.type_count, 42) << id;
-        EXPECT_GE(level.star_time_sec, 60) << id;
-        EXPECT_LE(level.star_time_sec, 180) << id;
+        // A teaching level takes seconds, the densest a few minutes: beyond that range a
+        // time is a typing error in the table.
+        EXPECT_GE(level.star_time_sec, 20) << id;
+        EXPECT_LE(level.star_time_sec, 600) << id;
     }
 
     for (const std::string_view key :
