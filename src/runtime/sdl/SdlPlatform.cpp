@@ -104,11 +104,12 @@ bool SdlPlatform::Init(const PlatformOptions& options) {
 }
 
 bool SdlPlatform::InitWindow() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    // No SDL timers are used: the loop waits on events with a timeout, so no timer thread.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Warning(std::string("video unavailable: ") + SDL_GetError());
         return false;
     }
-    _subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+    _subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     // With no display SDL falls back to drivers whose windows nobody sees.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "offscreen" || driver == "dummy") {
@@ -149,8 +150,8 @@ bool SdlPlatform::InitWindow() {
 }
 
 bool SdlPlatform::InitOffscreen() {
-    if (_subsystems == 0 && SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0) {
-        _subsystems = SDL_INIT_EVENTS | SDL_INIT_TIMER;
+    if (_subsystems == 0 && SDL_InitSubSystem(SDL_INIT_EVENTS) == 0) {
+        _subsystems = SDL_INIT_EVENTS;
     }
     _surface.reset(SDL_CreateRGBSurfaceWithFormat(0, REFERENCE_WIDTH, REFERENCE_HEIGHT, 32,
                                                   SDL_PIXELFORMAT_ARGB8888));

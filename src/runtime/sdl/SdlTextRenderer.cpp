@@ -5,8 +5,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "runtime/render/GraphicsRichText.h"
 #include "runtime/core/Log.h"
+#include "runtime/render/GraphicsRichText.h"
 
 namespace Velmora::Runtime::Sdl {
 
