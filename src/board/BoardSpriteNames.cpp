@@ -2,8 +2,6 @@
 #include "board/BoardSpriteNames.h"
 
 #include <cstdio>
-#include <map>
-#include <tuple>
 
 std::string BoardSpriteNames::Fill(std::string_view pattern, int n) {
     std::string out;
@@ -26,14 +24,4 @@ std::string BoardSpriteNames::Fill(std::string_view pattern, int n) {
         }
     }
     return out;
-}
-
-const std::string& BoardSpriteNames::Get(std::string_view pattern, int n) {
-    // Main thread only, like all of the board. Keyed by where the pattern's text lies,
-    // which for the board's constants never changes, so a look-up allocates nothing.
-    static std::map<std::tuple<const char*, std::size_t, int>, std::string> cache;
-    const auto key = std::make_tuple(pattern.data(), pattern.size(), n);
-    auto found = cache.find(key);
-    if (found == cache.end()) found = cache.emplace(key, Fill(pattern, n)).first;
-    return found->second;
 }

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Time.h"
 #include "runtime/view/Camera.h"
 #include "runtime/widgets/Canvas.h"
-#include "runtime/core/GameObject.h"
 #include "runtime/widgets/RectTransform.h"
-#include "runtime/core/Time.h"
 
 using Velmora::Runtime::Vector2;
 using Velmora::Runtime::Vector3;
@@ -32,6 +32,20 @@ DeckPae* Deck::Slot(int idx) const {
 void Deck::SetSprite(int idx, Velmora::Runtime::SpriteHandle bg,
                      Velmora::Runtime::SpriteHandle icn) {
     if (DeckPae* slot = Slot(idx)) slot->SetSprite(std::move(bg), std::move(icn));
+}
+
+void Deck::SetWarning(bool on, bool pulse) {
+    if (!_warning) return;
+    if (on != _warning->ActiveSelf()) {
+        // Shown, its animator plays the pulse as its default state.
+        _warning->SetActive(on);
+        return;
+    }
+    if (on && pulse && _warningAni) _warningAni->Play("Pulse");
+}
+
+bool Deck::Warning() const {
+    return _warning && _warning->ActiveSelf();
 }
 
 void Deck::ShowFx(int idx, float delayTime) {
@@ -118,4 +132,6 @@ Velmora::Runtime::Routine Deck::Co_UndoAni(int idx) {
 void Deck::OnCloned(const Velmora::Runtime::CloneMap& map) {
     Behaviour::OnCloned(map);
     map.Remap(_paeList);
+    map.Remap(_warning);
+    map.Remap(_warningAni);
 }

@@ -15,8 +15,9 @@ void DeckPae::SetSprite(Velmora::Runtime::SpriteHandle bg, Velmora::Runtime::Spr
         _icn->SetSprite(std::move(icn));
         _icn->SetNativeSize();
     }
-    if (_fx) _fx->SetEnabled(false);
-    if (_ani) _ani->SetEnabled(false);
+    // Stopped, not only switched off: a sparkle still running when the tray closes up (a
+    // slow frame) would otherwise draw its next frame over the slot and leave it there.
+    StopFx();
 }
 
 void DeckPae::ShowFx() {

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "board/BoardSpriteNames.h"
+#include "board/TileLooks.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
 #include "util/ExtensionMethod.h"
@@ -79,39 +80,6 @@ SpriteHandle InGameController::Sprite(std::string_view name) const {
     return _spriteList ? _spriteList->GetSprite(name) : nullptr;
 }
 
-const SpriteHandle& InGameController::Look(std::string_view name) {
-    // Names come from the board's constants and the kept filled names, whose text never
-    // moves, so where the text lies stands for the name within one redraw.
-    auto [entry, added] = _redrawSprites.try_emplace(name.data());
-    if (added) entry->second = Sprite(name);
-    return entry->second;
-}
-
-InGameController::Vector3 InGameController::Placement(int x, int y, int z, int positionType) {
-    float dx = 0.0f;
-    float dy = 0.0f;
-    switch (positionType) {
-        case 2:
-            dx = -Pae::W / 2.0f;
-            break;
-        case 3:
-            dy = Pae::H / 2.0f;
-            break;
-        case 4:
-            dx = -Pae::W / 2.0f;
-            dy = Pae::H / 2.0f;
-            break;
-        default:
-            break;
-    }
-    const auto fx = static_cast<float>(x);
-    const auto fy = static_cast<float>(y);
-    const auto fz = static_cast<float>(z);
-    float depth = -fx - 10.0f * fz - 3.0f * fy;
-    if (dy != 0.0f) depth += 0.5f;
-    return {Pae::W * fx - Pae::D * fz + dx, -Pae::H * fy + Pae::D * fz + dy, depth};
-}
-
 // --- Loading -------------------------------------------------------------------------------
 
 bool InGameController::LoadData(std::string_view mapData, int typeCount) {
@@ -121,7 +89,8 @@ bool InGameController::LoadData(std::string_view mapData, int typeCount) {
     _engine->SetRandom([](int minInclusive, int maxExclusive) {
         return Velmora::Runtime::Random::Range(minInclusive, maxExclusive);
     });
-    _playEnd = 0;
+    _winReported = false;
+    _lossReported = false;
     if (!_engine->Load(mapData, RANK, WIDTH, HEIGHT, typeCount, DECK_COUNT)) {
         Log::Info("LOAD FAIL");
         // The tray must not go on showing the tiles of the level that was unloaded.
@@ -131,6 +100,13 @@ bool InGameController::LoadData(std::string_view mapData, int typeCount) {
     _currentSpriteType.assign(PICTURE_COUNT, 0);
     std::iota(_currentSpriteType.begin(), _currentSpriteType.end(), 1);
     Velmora::Util::ExtensionMethod::ShuffleIntArray(_currentSpriteType);
+    // Every sprite the redraws show is looked up here or once per kind, never per tile.
+    _looks.clear();
+    _pictures.assign(PICTURE_COUNT + 1, nullptr);
+    for (int t = 1; t <= PICTURE_COUNT; ++t) {
+        _pictures[static_cast<std::size_t>(t)] =
+            Sprite(BoardSpriteNames::Fill(PAE_BASE_N, GetCurrentSpriteType(t)));
+    }
     InitBlocks();
     RefreshDeck();
     PrepareFx();
@@ -167,7 +143,8 @@ void InGameController::InitBlocks() {
         object.Transform().SetLocalScale(Vector3::One());
         block.Init(cell.x, cell.y, cell.z, cell.positionType);
         _blockIdxMap.emplace(TileKey(cell.x, cell.y, cell.z), static_cast<int>(i));
-        object.Transform().SetLocalPosition(Placement(cell.x, cell.y, cell.z, cell.positionType));
+        object.Transform().SetLocalPosition(
+            Pae::Placement(cell.x, cell.y, cell.z, cell.positionType));
     }
     RefreshBlocks();
 }
@@ -193,104 +170,69 @@ void InGameController::Clean() {
 
 // --- Redrawing the board -------------------------------------------------------------------
 
-void InGameController::DrawBlock(Pae& block, BlockType kind) {
-    const int x = block.x();
-    const int y = block.y();
-    const int z = block.z();
+const InGameController::TileLook* InGameController::LookOf(BlockType kind) {
     const auto code = static_cast<int>(kind);
-    if (_engine->IsContaindType(x, y, z)) {
-        const SpriteHandle& picture = Look(
-            BoardSpriteNames::Get(PAE_BASE_N, GetCurrentSpriteType(_engine->FilterType(x, y, z))));
-        const SpriteHandle& choose = Look(PAE_EFT_CHOOSE);
-        const SpriteHandle& hint = Look(INGAME_HINT_FOCUS);
-        const SpriteHandle& bad = Look(PAE_EFT_BAD);
-        switch (kind) {
-            case BlockType::NORMAL:
-                block.SetSprite(choose, hint, bad, nullptr, nullptr, picture, nullptr, nullptr,
-                                Look(PAE_DEFAULT));
-                break;
-            case BlockType::ICE:
-                block.SetSprite(choose, hint, bad, nullptr, Look(PAE_ICE), picture, nullptr,
-                                nullptr, Look(PAE_DEFAULT));
-                break;
-            case BlockType::HIDDEN:
-                block.SetSprite(choose, hint, bad, nullptr, nullptr, picture, nullptr, nullptr,
-                                Look(PAE_QUESTIAN));
-                block.SetIcon(false);
-                break;
-            default:
-                break;
-        }
-        return;
+    if (const auto found = _looks.find(code); found != _looks.end()) return &found->second;
+    const TileLookNames* names = TileLookNames::Of(kind);
+    if (!names) return nullptr;
+    auto sprite = [this](const std::string& name) {
+        return name.empty() ? SpriteHandle() : Sprite(name);
+    };
+    TileLook look;
+    look.face = sprite(names->face);
+    look.icon = sprite(names->icon);
+    look.cover = sprite(names->cover);
+    look.gauge = sprite(names->gauge);
+    look.gaugeBg = sprite(names->gaugeBg);
+    look.warning = sprite(names->warning);
+    if (names->overlays) {
+        look.choose = Sprite(PAE_EFT_CHOOSE);
+        look.hint = Sprite(INGAME_HINT_FOCUS);
+        look.bad = Sprite(PAE_EFT_BAD);
     }
-    switch (kind) {
-        case BlockType::ROCK_1:
-        case BlockType::ROCK_2:
-        case BlockType::ROCK_3:
-            block.SetSprite(Look(BoardSpriteNames::Get(PAE_STONE_N, code - 2000 + 1)));
-            break;
-        case BlockType::KEY_1:
-        case BlockType::KEY_2:
-        case BlockType::KEY_3:
-            block.SetSprite(Look(PAE_EFT_CHOOSE), Look(INGAME_HINT_FOCUS), Look(PAE_EFT_BAD),
-                            nullptr, nullptr, nullptr, nullptr, nullptr,
-                            Look(BoardSpriteNames::Get(PAE_KEY_N, code / 1000 - 2)));
-            break;
-        case BlockType::KEY_1_LOCK:
-        case BlockType::KEY_2_LOCK:
-        case BlockType::KEY_3_LOCK:
-            block.SetSprite(Look(BoardSpriteNames::Get(PAE_KEY_N_LOCK, code / 1000 - 2)));
-            break;
-        case BlockType::MISSION:
-            block.SetSprite(Look(PAE_GIFT));
-            break;
-        case BlockType::STEAL:
-            block.SetSprite(Look(PAE_STEEL));
-            break;
-        case BlockType::NUM_1:
-        case BlockType::NUM_2:
-        case BlockType::NUM_3:
-        case BlockType::NUM_4:
-        case BlockType::NUM_5:
-        case BlockType::NUM_6:
-        case BlockType::NUM_7:
-        case BlockType::NUM_8:
-        case BlockType::NUM_9:
-            block.SetSprite(Look(BoardSpriteNames::Get(PAE_NUMBER_N_LOCK, code / 1000 - 10)));
-            break;
-        case BlockType::NUM_1_ON:
-        case BlockType::NUM_2_ON:
-        case BlockType::NUM_3_ON:
-        case BlockType::NUM_4_ON:
-        case BlockType::NUM_5_ON:
-        case BlockType::NUM_6_ON:
-        case BlockType::NUM_7_ON:
-        case BlockType::NUM_8_ON:
-        case BlockType::NUM_9_ON:
-            block.SetSprite(Look(PAE_EFT_CHOOSE), Look(INGAME_HINT_FOCUS), Look(PAE_EFT_BAD),
-                            nullptr, nullptr, nullptr, nullptr, nullptr,
-                            Look(BoardSpriteNames::Get(PAE_NUMBER_N, code / 1000 - 10)));
-            break;
-        case BlockType::BLACK_1:
-        case BlockType::BLACK_2:
-        case BlockType::BLACK_3: {
-            const int n = code / 1000 - 20;
-            block.SetSprite(Look(PAE_EFT_CHOOSE), Look(INGAME_HINT_FOCUS), Look(PAE_EFT_BAD),
-                            Look(PAE_SQUID_WARNING), nullptr,
-                            Look(BoardSpriteNames::Get(PAE_SQUID_ICON_N, n)),
-                            Look(BoardSpriteNames::Get(PAE_SQUID_GAGE, n)), Look(PAE_SQUID_GAGE_BG),
-                            Look(PAE_SQUID));
-            break;
-        }
-        default:
-            // A kind the board has no look for keeps the look it had.
-            break;
+    look.picture = names->picture;
+    look.tray = names->tray;
+    return &_looks.emplace(code, std::move(look)).first->second;
+}
+
+const SpriteHandle& InGameController::PictureOf(int pictureType) const {
+    static const SpriteHandle none;
+    if (pictureType < 1 || static_cast<std::size_t>(pictureType) >= _pictures.size()) return none;
+    return _pictures[static_cast<std::size_t>(pictureType)];
+}
+
+const SpriteHandle& InGameController::PictureLayer(const TileLook& look, int pictureType) const {
+    static const SpriteHandle none;
+    switch (look.picture) {
+        case TileLookNames::Picture::None:
+            return none;
+        case TileLookNames::Picture::Icon:
+            return look.icon;
+        case TileLookNames::Picture::Level:
+        case TileLookNames::Picture::LevelFaceDown:
+            return PictureOf(pictureType);
     }
+    return none;
+}
+
+void InGameController::DrawBlock(Pae& block, BlockType kind) {
+    const TileLook* look = LookOf(kind);
+    // A kind the board has no look for keeps the look it had.
+    if (!look) return;
+    const SpriteHandle& picture =
+        PictureLayer(*look, _engine->FilterType(block.x(), block.y(), block.z()));
+    block.SetSprite(look->choose, look->hint, look->bad, look->warning, look->cover, picture,
+                    look->gauge, look->gaugeBg, look->face);
+    if (look->picture == TileLookNames::Picture::LevelFaceDown) block.SetIcon(false);
 }
 
 void InGameController::RefreshBlocks() {
+    DrawBlocks();
+    JudgePlayEnd();
+}
+
+void InGameController::DrawBlocks() {
     if (!_engine) return;
-    _redrawSprites.clear();
     for (Pae* block : _blockList) {
         if (!block) continue;
         GameObject& object = *block->GetGameObject();
@@ -313,7 +255,10 @@ void InGameController::RefreshBlocks() {
 
     _remaindCount = _engine->GetRemaindBlockCount();
     if (Param::refreshUI) Param::refreshUI();
+}
 
+void InGameController::JudgePlayEnd() {
+    if (!_engine) return;
     if (_engine->IsAllClear()) {
         ReportPlayEnd(true);
         return;
@@ -325,10 +270,10 @@ void InGameController::RefreshBlocks() {
 }
 
 void InGameController::ReportPlayEnd(bool cleared) {
-    // One level ends once: both refreshes of a tap that clears the board would otherwise
-    // each report the win. A loss stays reported until an undo lets play go on.
-    if (_playEnd != 0) return;
-    _playEnd = cleared ? 1 : -1;
+    // A level is won once, whatever was told before; a loss is told once until an undo
+    // lets play go on, and never after the win.
+    if (_winReported || (!cleared && _lossReported)) return;
+    (cleared ? _winReported : _lossReported) = true;
     if (Param::onPlayEnd) Param::onPlayEnd(cleared);
 }
 
@@ -336,55 +281,32 @@ void InGameController::ReportPlayEnd(bool cleared) {
 
 void InGameController::RefreshDeck() {
     if (!_engine) return;
-    _redrawSprites.clear();
     for (int idx = 0; idx < DECK_COUNT; ++idx) {
         if (!_deck) break;
         const BlockType kind = _engine->GetBlockTypeInDeck(idx);
-        const int t = _engine->GetFilterTypeInDeck(idx);
-        const auto code = static_cast<int>(kind);
-        switch (kind) {
-            case BlockType::BLANK:
-                _deck->SetSprite(idx, nullptr, nullptr);
-                break;
-            case BlockType::NORMAL:
-                _deck->SetSprite(idx, Look(PAE_DEFAULT),
-                                 Look(BoardSpriteNames::Get(PAE_BASE_N, GetCurrentSpriteType(t))));
-                break;
-            case BlockType::KEY_1:
-            case BlockType::KEY_2:
-            case BlockType::KEY_3:
-                _deck->SetSprite(idx, Look(BoardSpriteNames::Get(PAE_KEY_N, code / 1000 - 2)),
-                                 nullptr);
-                break;
-            case BlockType::MISSION:
-                _deck->SetSprite(idx, Look(PAE_GIFT), nullptr);
-                break;
-            case BlockType::NUM_1_ON:
-            case BlockType::NUM_2_ON:
-            case BlockType::NUM_3_ON:
-            case BlockType::NUM_4_ON:
-            case BlockType::NUM_5_ON:
-            case BlockType::NUM_6_ON:
-            case BlockType::NUM_7_ON:
-            case BlockType::NUM_8_ON:
-            case BlockType::NUM_9_ON:
-                _deck->SetSprite(idx, Look(BoardSpriteNames::Get(PAE_NUMBER_N, code / 1000 - 10)),
-                                 nullptr);
-                break;
-            case BlockType::BLACK_1:
-            case BlockType::BLACK_2:
-            case BlockType::BLACK_3:
-                _deck->SetSprite(idx, Look(PAE_SQUID),
-                                 Look(BoardSpriteNames::Get(PAE_SQUID_ICON_N, code / 1000 - 20)));
-                break;
-            default:
-                break;
+        if (kind == BlockType::BLANK) {
+            _deck->SetSprite(idx, nullptr, nullptr);
+            continue;
         }
+        // The tray holds picture types: a hidden or iced tile shows there as a plain one.
+        const TileLook* look = LookOf(kind);
+        if (!look || !look->tray) continue;
+        _deck->SetSprite(idx, look->face, PictureLayer(*look, _engine->GetFilterTypeInDeck(idx)));
     }
+    RefreshDeckWarning();
     if (Param::refreshUI) Param::refreshUI();
 }
 
+void InGameController::RefreshDeckWarning() {
+    const int count = _engine ? _engine->deckCount() : 0;
+    const bool danger = count >= DECK_WARNING_COUNT;
+    if (_deck) _deck->SetWarning(danger, danger && count > _warnedCount);
+    _warnedCount = danger ? count : 0;
+}
+
 void InGameController::ClearDeckView() {
+    _warnedCount = 0;
     if (!_deck) return;
+    _deck->SetWarning(false, false);
     for (int idx = 0; idx < DECK_COUNT; ++idx) _deck->SetSprite(idx, nullptr, nullptr);
 }

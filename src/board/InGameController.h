@@ -21,6 +21,7 @@
 #include "board/Deck.h"
 #include "board/Pae.h"
 #include "board/SpriteImport.h"
+#include "board/TileLooks.h"
 #include "engine/Engine.h"
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/GameObject.h"
@@ -40,6 +41,8 @@ public:
     static constexpr int WIDTH = 10;
     static constexpr int HEIGHT = 10;
     static constexpr int DECK_COUNT = 9;
+    // From this many tiles in the tray on, the tray warns that it is nearly full.
+    static constexpr int DECK_WARNING_COUNT = 7;
 
     // Sprite names in the catalogue; "{0}" is filled with a number ("{0:D3}": three digits).
     static constexpr std::string_view PAE_BASE_N = "pae_base_{0:D3}";
@@ -66,6 +69,9 @@ public:
     static constexpr std::string_view PAE_EFT_BAD = "pae_eft_bad";
     static constexpr std::string_view PAE_EFT_CHOOSE = "pae_eft_choose";
 
+    // The level editor's coin tile: a value of its own, taken and matched like a kind.
+    static constexpr int COIN_TILE = 30000;
+
     // The number of tile pictures, and so of picture types a level may use.
     static constexpr int PICTURE_COUNT = 42;
 
@@ -87,7 +93,9 @@ public:
     struct Param {
         // Asks the HUD to redraw.
         static inline std::function<void()> refreshUI;
-        // true: the level is cleared; false: play cannot go on.
+        // true: the level is cleared, told once per level, after a loss too; false: play
+        // cannot go on (the tray is full, or no tile can be taken), told once until an undo
+        // lets play go on. A tap is judged once it is over, its three's reaction included.
         static inline std::function<void(bool)> onPlayEnd;
         // Pair-match feedback.
         static inline std::function<void()> onMatch;
@@ -170,17 +178,32 @@ protected:
 private:
     // --- Building and redrawing ------------------------------------------------------------
     void InitBlocks();
+    // Redraws every tile, then judges the end of play.
     void RefreshBlocks();
+    void DrawBlocks();
+    void JudgePlayEnd();
     void RefreshDeck();
+    // The tray's warning from the tiles the engine's tray holds now.
+    void RefreshDeckWarning();
     void Clean();
     void DrawBlock(Pae& block, BlockType kind);
-    // Reports the end of play to the game manager once per outcome (see ReportPlayEnd).
+    // Tells the game manager of the end of play, once per outcome (see Param::onPlayEnd).
     void ReportPlayEnd(bool cleared);
     void ClearDeckView();
     [[nodiscard]] Velmora::Runtime::SpriteHandle Sprite(std::string_view name) const;
-    // The catalogue's sprite for a name, looked up once per redraw.
-    [[nodiscard]] const Velmora::Runtime::SpriteHandle& Look(std::string_view name);
-    [[nodiscard]] static Vector3 Placement(int x, int y, int z, int positionType);
+    // A kind's look with its sprites from the catalogue, looked up once per kind and level;
+    // null for a kind the board has no look for.
+    struct TileLook {
+        Velmora::Runtime::SpriteHandle face, icon, cover, gauge, gaugeBg, warning;
+        Velmora::Runtime::SpriteHandle choose, hint, bad;
+        TileLookNames::Picture picture = TileLookNames::Picture::None;
+        bool tray = false;
+    };
+    [[nodiscard]] const TileLook* LookOf(BlockType kind);
+    // The level's picture of a picture type (none outside 1 to PICTURE_COUNT).
+    [[nodiscard]] const Velmora::Runtime::SpriteHandle& PictureOf(int pictureType) const;
+    [[nodiscard]] const Velmora::Runtime::SpriteHandle& PictureLayer(const TileLook& look,
+                                                                     int pictureType) const;
 
     // --- Input -----------------------------------------------------------------------------
     void ReadTouches();
@@ -210,12 +233,16 @@ private:
     // Effects out of the pool now, so that a level unloaded mid-effect puts them away.
     std::vector<std::pair<FX, Velmora::Runtime::Ref<GameObject>>> _outFx;
     std::vector<int> _currentSpriteType;
-    std::unordered_map<const void*, Velmora::Runtime::SpriteHandle> _redrawSprites;
+    std::unordered_map<int, TileLook> _looks;
+    std::vector<Velmora::Runtime::SpriteHandle> _pictures;
     std::queue<Vector3> _inputHistory;
     int _remaindCount = 0;
     Velmora::Runtime::Ref<Pae> _hintA;
     Velmora::Runtime::Ref<GameObject> _hintFX1;
     bool _isShuffling = false;
-    // The outcome already reported for this level: 0 none, 1 cleared, -1 stuck.
-    int _playEnd = 0;
+    // Tiles in the tray when its warning last pulsed; 0 while it is off.
+    int _warnedCount = 0;
+    // What the game manager was told of this level.
+    bool _winReported = false;
+    bool _lossReported = false;
 };

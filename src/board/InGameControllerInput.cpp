@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "board/InGameController.h"
-#include "runtime/view/Camera.h"
 #include "runtime/input/Input.h"
+#include "runtime/view/Camera.h"
 #include "runtime/view/Physics.h"
 #include "sound/ESound.h"
 #include "sound/SoundManager.h"
@@ -106,15 +106,17 @@ void InGameController::SelectBlock(Pae* block) {
     RefreshDeck();
     if (_deck && idx >= 0) _deck->PlayInsertAnimation(idx, block->position());
     PickBlock(x, y, z);
-    RefreshBlocks();
+    DrawBlocks();
     SoundManager::PlayFX(ESound::SFX_Fly, 0.0f);
 
     int i1 = 0;
     int i2 = 0;
     int i3 = 0;
     if (_engine->CheckMatch(i1, i2, i3)) {
-        if (MatchBlock(_engine->GetBlockTypeInDeck(i1))) RefreshBlocks();
+        if (MatchBlock(_engine->GetBlockTypeInDeck(i1))) DrawBlocks();
         _engine->RemoveTileInDeck(i1, i2, i3);
+        // The three about to clear are no danger, though the tray shows them a while yet.
+        RefreshDeckWarning();
         if (_deck) {
             _deck->ShowFx(i1, 0.3f);
             _deck->ShowFx(i2, 0.3f);
@@ -125,6 +127,10 @@ void InGameController::SelectBlock(Pae* block) {
         DelayCall([] { SoundManager::PlayFX(ESound::SFX_Mission, 0.0f); }, 0.3f);
     }
     RevertHint();
+    // Judged last, on the board the three's reaction left: three open ones turn the twos
+    // over, three keys take the locks away, and the board before that is no end of play.
+    // The game manager may also start the next level from here.
+    JudgePlayEnd();
 }
 
 void InGameController::PickBlock(int x1, int y1, int z1) {

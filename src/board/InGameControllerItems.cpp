@@ -217,7 +217,7 @@ bool InGameController::Undo() {
     int idx = 0;
     if (!_engine->Undo(x, y, z, idx)) return false;
     // The tile is back, so play goes on: a loss reported before can be reported again.
-    if (_playEnd < 0) _playEnd = 0;
+    _lossReported = false;
     if (_deck) {
         const Pae* block = FindBlock(x, y, z);
         if (block) _deck->PlayUndo(idx, block->position());

@@ -11,6 +11,31 @@ void Pae::Init(std::int32_t x, std::int32_t y, std::int32_t z, std::int32_t pos)
     _t = &GetTransform();
 }
 
+Velmora::Runtime::Vector3 Pae::Placement(int x, int y, int z, int positionType) {
+    float dx = 0.0f;
+    float dy = 0.0f;
+    switch (positionType) {
+        case 2:
+            dx = -W / 2.0f;
+            break;
+        case 3:
+            dy = H / 2.0f;
+            break;
+        case 4:
+            dx = -W / 2.0f;
+            dy = H / 2.0f;
+            break;
+        default:
+            break;
+    }
+    const auto fx = static_cast<float>(x);
+    const auto fy = static_cast<float>(y);
+    const auto fz = static_cast<float>(z);
+    float depth = -fx - 10.0f * fz - 3.0f * fy;
+    if (dy != 0.0f) depth += 0.5f;
+    return {W * fx - D * fz + dx, -H * fy + D * fz + dy, depth};
+}
+
 Velmora::Runtime::Vector3 Pae::position() const {
     return (_t ? *_t : GetTransform()).Position();
 }

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
-#include "runtime/view/Animator.h"
 #include "runtime/core/Behaviour.h"
-#include "runtime/render/GraphicsSprite.h"
-#include "runtime/view/SpriteRenderer.h"
 #include "runtime/core/Transform.h"
 #include "runtime/core/Vector.h"
+#include "runtime/render/GraphicsSprite.h"
+#include "runtime/view/Animator.h"
+#include "runtime/view/SpriteRenderer.h"
 
 class Pae : public Velmora::Runtime::Cloneable<Pae, Velmora::Runtime::Behaviour> {
 public:
@@ -24,6 +24,12 @@ public:
     static constexpr float H = 1.2f;
 
     enum class EAnimation { None = 0, Select = 1, Wrong = 2, Reset = 3 };
+
+    // Where the tile of a cell sits on the board's pivot, in board units: W per column and
+    // H per row (rows grow downwards), D left and up per layer, half a cell left (position
+    // type 2), up (3) or both (4); its depth puts higher layers, lower rows and columns
+    // further right in front, and a tile shifted up half a unit behind its row.
+    [[nodiscard]] static Velmora::Runtime::Vector3 Placement(int x, int y, int z, int positionType);
 
     // Set by the scene that authors the tile template.
     Velmora::Runtime::Animator* _ani = nullptr;

@@ -6,10 +6,10 @@
 #include <functional>
 
 #include "board/SpriteImport.h"
-#include "runtime/widgets/Image.h"
-#include "runtime/widgets/RectTransform.h"
 #include "runtime/core/Routine.h"
 #include "runtime/view/SpriteRenderer.h"
+#include "runtime/widgets/Image.h"
+#include "runtime/widgets/RectTransform.h"
 
 namespace Velmora::Util {
 

@@ -35,6 +35,10 @@ void DataBase::Clear() {
     storage.tables.clear();
 }
 
+void DataBase::Release() {
+    TheStorage() = Storage{};
+}
+
 std::optional<DataBase::TableText> DataBase::ReadTable(std::string_view text,
                                                        const std::string& typeName) {
     TableText table;
@@ -60,6 +64,50 @@ std::optional<DataBase::TableText> DataBase::ReadTable(std::string_view text,
             " has no \"id\" or \"key\" in its header: its records cannot be found");
     }
     return table;
+}
+
+std::optional<DataBase::TableText> DataBase::ReadShape(std::string_view text, std::string& why) {
+    TableText table;
+    table.rows = nlohmann::json::parse(text, nullptr, false);
+    if (table.rows.is_discarded()) {
+        why = "not JSON";
+        return std::nullopt;
+    }
+    if (!table.rows.is_array()) {
+        why = "not a JSON array";
+        return std::nullopt;
+    }
+    if (table.rows.size() < 2) {
+        why = "no record";
+        return std::nullopt;
+    }
+    const nlohmann::json& header = table.rows[0];
+    table.byId = header.is_object() && header.contains("id");
+    table.byKey = header.is_object() && header.contains("key");
+    if (!table.byId && !table.byKey) {
+        why = "no \"id\" or \"key\" in the header";
+        return std::nullopt;
+    }
+    return table;
+}
+
+std::string DataBase::CheckIdentity(const nlohmann::json& row, bool byId, bool byKey) {
+    if (!row.is_object()) return "not an object";
+    if (byId) {
+        const auto id = row.find("id");
+        if (id == row.end() || !Util::MemberFits<int>(*id) ||
+            Util::ExtensionMethod::IntValue(Util::JsonValueText(*id)) <= 0) {
+            return "no positive \"id\"";
+        }
+    }
+    if (byKey) {
+        const auto key = row.find("key");
+        if (key == row.end() || !Util::MemberFits<std::string>(*key) ||
+            Util::JsonValueText(*key).value_or(std::string()).empty()) {
+            return "no \"key\"";
+        }
+    }
+    return {};
 }
 
 void DataBase::WarnRepeated(const std::string& typeName, std::string_view what,

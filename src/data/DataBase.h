@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -34,6 +35,14 @@ public:
     template <StaticRecord T>
     static void Parse(Util::TextArg jsonString);
 
+    // Why a table text cannot be trusted as a table of T, empty when it can: not a JSON array,
+    // no header naming "id" or "key", no record, or a record that is not an object, lacks the
+    // positive id or the key its header names, or has a member that cannot stand for T's
+    // field of that name (an object for a number, a word for an integer). The loader asks
+    // before it caches a download or uses a cached copy; Parse itself stays lenient.
+    template <StaticRecord T>
+    static std::string CheckTable(std::string_view text);
+
     template <StaticRecord T>
     static const T& Get(int id);
     template <StaticRecord T>
@@ -58,6 +67,9 @@ public:
     // Forgets every index, for a test or a reload that starts from an empty store. Records
     // already handed out stay alive and valid.
     static void Clear();
+    // Forgets and frees every record, those of earlier Clear() calls too: only for a process
+    // that holds no record between two loads (the fuzz drivers parse millions of tables).
+    static void Release();
 
 private:
     struct TableBase {
@@ -79,6 +91,24 @@ private:
 
     // The parsed table when it is an array with a header and at least one row; logs why not.
     static std::optional<TableText> ReadTable(std::string_view text, const std::string& typeName);
+    // The table's rows and indexes when it has a header and at least one row; else why not.
+    static std::optional<TableText> ReadShape(std::string_view text, std::string& why);
+    // Why a row cannot be a record of a table with these indexes; empty when it can.
+    static std::string CheckIdentity(const nlohmann::json& row, bool byId, bool byKey);
+    template <class T, class Owner, class M>
+    static std::string CheckMember(const nlohmann::json& row, const Util::Field<Owner, M>& field) {
+        const auto member = row.find(std::string(field.name));
+        if (member == row.end() || Util::MemberFits<M>(*member)) return {};
+        const char* kind = std::is_same_v<M, int>     ? "a 32-bit integer"
+                           : std::is_same_v<M, bool>  ? "true or false"
+                           : std::is_same_v<M, float> ? "a number"
+                                                      : "a text";
+        return "member \"" + std::string(field.name) + "\" is not " + kind;
+    }
+    template <class T, class M>
+    static std::string CheckMember(const nlohmann::json&, const Util::StaticField<M>&) {
+        return {};
+    }
     static void WarnRepeated(const std::string& typeName, std::string_view what,
                              std::string_view value);
     struct Storage;  // the tables of every record type, defined with the store's code
@@ -142,6 +172,26 @@ void DataBase::Parse(Util::TextArg jsonString) {
         Util::ExtensionMethod::DecodeTo(element, record);
         record.ParseJson();
     }
+}
+
+template <StaticRecord T>
+std::string DataBase::CheckTable(std::string_view text) {
+    std::string why;
+    const std::optional<TableText> table = ReadShape(text, why);
+    if (!table) return why;
+    for (std::size_t i = 1; i < table->rows.size(); ++i) {
+        const nlohmann::json& row = table->rows[i];
+        why = CheckIdentity(row, table->byId, table->byKey);
+        if (why.empty()) {
+            std::apply(
+                [&](const auto&... field) {
+                    ((why = why.empty() ? CheckMember<T>(row, field) : why), ...);
+                },
+                T::Fields());
+        }
+        if (!why.empty()) return "record " + std::to_string(i) + ": " + why;
+    }
+    return {};
 }
 
 template <StaticRecord T>

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "data/HelperRun.h"
-#include "runtime/io/Files.h"
 #include "runtime/core/Log.h"
+#include "runtime/io/Files.h"
 #include "runtime/resources/Resources.h"
 #include "util/ExtensionMethod.h"
 #include "util/JsonRecord.h"
@@ -127,19 +127,27 @@ std::string Helper::ResourcePath(std::string_view fileName, int version) {
 }
 
 bool Helper::LoadData(std::string_view fileName, int version, std::string& text) {
+    return FindLocal(fileName, version, text) != LocalCopy::None;
+}
+
+Helper::LocalCopy Helper::FindLocal(std::string_view fileName, int version, std::string& text) {
     if (!IsTableName(fileName)) {
         LogRefusedName(fileName);
-        return false;
+        return LocalCopy::None;
     }
     const std::string cached = CachePath(fileName, version);
     if (Runtime::Files::FileExists(cached)) {
         const Runtime::FileResult read = Runtime::Files::ReadAllText(cached, text);
         if (!read) {
             Runtime::Log::Warning("static cache unreadable: " + read.Error());
-            return false;
+            return LocalCopy::None;
         }
-        return true;
+        return LocalCopy::Cached;
     }
+    return FindShipped(fileName, version, text) ? LocalCopy::Shipped : LocalCopy::None;
+}
+
+bool Helper::FindShipped(std::string_view fileName, int version, std::string& text) {
     // A version with no shipped file is normal in a development build (it is downloaded
     // next), so its absence is not worth a log line.
     const std::string resource = ResourcePath(fileName, version);
@@ -205,7 +213,20 @@ void Helper::ParseTable(IParser& parser, const std::string& table, const std::st
 
 bool Helper::ParseLocal(IParser& parser, const std::string& table, int version) {
     std::string text;
-    if (!LoadData(table, version, text)) return false;
+    LocalCopy found = FindLocal(table, version, text);
+    if (found == LocalCopy::Cached) {
+        // A cached copy that is no table would be used on every start for good: it counts as
+        // not found, and is kept aside for a bug report.
+        if (const std::string why = parser.CheckStatic(table, text); !why.empty()) {
+            const std::string cached = CachePath(table, version);
+            std::string movedTo;
+            const Runtime::FileResult moved = Runtime::Files::MoveAside(cached, movedTo);
+            Runtime::Log::Warning("static cache " + cached + " not used (" + why + "); " +
+                                  (moved ? "kept as " + movedTo : "not moved: " + moved.Error()));
+            found = FindShipped(table, version, text) ? LocalCopy::Shipped : LocalCopy::None;
+        }
+    }
+    if (found == LocalCopy::None) return false;
     ParseTable(parser, table, text);
     return true;
 }

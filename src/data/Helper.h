@@ -4,8 +4,10 @@
 // cached in the persistent folder; a development build asks the download server for the
 // version list and fetches every table version it has no copy of, caching it for later runs.
 //
-// A download that fails, times out, or brings back something that is not a table is neither
-// parsed nor cached; the table's shipped version is used instead, so start-up always ends.
+// A download that fails, times out, or brings back something that is not a usable table is
+// neither parsed nor cached, and a cached copy that is not one is moved aside; the table's
+// shipped version is used instead. The whole download has one time budget, after which
+// start-up goes on with what it has, so start-up always ends, and soon.
 // Table names come from a file on a server, so only names of letters, digits and '_' are
 // used: anything else could reach outside the cache folder or change the download address.
 //
@@ -86,8 +88,13 @@ private:
     static bool LoadFromResources(IParser& parser);
     // The shipped version list, or none (with a log line) when missing or not an object.
     static std::optional<nlohmann::ordered_json> ReadShippedVersions();
+    enum class LocalCopy { None, Cached, Shipped };
+    // LoadData, telling where the text came from.
+    static LocalCopy FindLocal(std::string_view fileName, int version, std::string& text);
+    static bool FindShipped(std::string_view fileName, int version, std::string& text);
     // The table version's local text (cache or shipped) handed to the parser; false when
-    // there is none or the name is refused.
+    // there is none or the name is refused. A cached copy the parser refuses is moved aside
+    // and counts as not found.
     static bool ParseLocal(IParser& parser, const std::string& table, int version);
     static void ParseTable(IParser& parser, const std::string& table, const std::string& text);
     static int VersionOf(const nlohmann::ordered_json& value);

@@ -21,4 +21,10 @@ void Parser::ParseStatic(Util::TextArg key, Util::TextArg jsonString) {
     }
 }
 
+std::string Parser::CheckStatic(std::string_view key, std::string_view jsonString) const {
+    if (key == "Level") return DataBase::CheckTable<Level>(jsonString);
+    if (key == "RemoteConfig") return DataBase::CheckTable<RemoteConfig>(jsonString);
+    return IParser::CheckStatic(key, jsonString);
+}
+
 }  // namespace Velmora::Statics

@@ -13,6 +13,9 @@ public:
     static constexpr std::string_view REGISTERED_NAME = "Velmora.Statics.Parser";
 
     void ParseStatic(Util::TextArg key, Util::TextArg jsonString) override;
+    // Levels and tunable values are checked against their record's fields.
+    [[nodiscard]] std::string CheckStatic(std::string_view key,
+                                          std::string_view jsonString) const override;
 };
 
 }  // namespace Velmora::Statics

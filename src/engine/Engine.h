@@ -98,6 +98,19 @@ public:
     bool IsUpperEmpty(int x, int y, int z) const;
     bool IsClickable(int x, int y, int z) const;
     int GetPositionType(int x, int y, int z) const;
+    // The raw block value of a cell (picture included); 0 outside the board.
+    int GetBlockValue(int x, int y, int z) const {
+        return InBoard(x, y, z) ? _typeMap[Index(x, y, z)] : 0;
+    }
+    // One bit per cell in scan order (bit i of word i / 64 for cell index
+    // (z * MapHeight + y) * MapWidth + x): set when the tile there can be taken. Solvers
+    // walk it instead of asking every cell.
+    const std::vector<std::uint64_t>& TakeableBits() const { return _takeable; }
+    // Writes a cell's block value and keeps its placement, as the rules' own writes do; for
+    // tools that pose what-ifs (a guess at a face-down picture). No tile, no change.
+    void SetBlockValue(int x, int y, int z, int value) {
+        if (InBoard(x, y, z) && _positionMap[Index(x, y, z)] != 0) SetValue(x, y, z, value);
+    }
     int GetRemaindBlockCount() const;
     int GetClickableCount() const;
     bool IsAllClear() const;

@@ -27,7 +27,7 @@ User::State& User::S() {
 void User::Init(bool force) {
     State& s = S();
     if (s.data && !force) return;
-    s.data = UserData::LoadFromLocal();
+    s.data = UserData::LoadFromLocal(s.fileKept);
     s.dirty = false;
 }
 
@@ -37,7 +37,9 @@ bool User::IsInitialize() {
 
 void User::Save() {
     State& s = S();
-    if (!s.dirty || !s.data) {
+    // A profile file that could not be read may still hold the player's progress: this run
+    // plays on without writing over it (the load said so in the log).
+    if (!s.dirty || !s.data || s.fileKept) {
         s.dirty = false;
         return;
     }

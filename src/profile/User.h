@@ -24,7 +24,8 @@ public:
 
     // Writes the profile when something changed since the last write. A failed write is
     // logged and stays pending, so the next Save() tries again: coins earned just before a
-    // full disk are not forgotten when the disk has room again.
+    // full disk are not forgotten when the disk has room again. Nothing is written in a run
+    // whose profile file could not be read, so the progress it may hold is never lost.
     static void Save();
     [[nodiscard]] static bool IsDirty();
 
@@ -77,6 +78,8 @@ private:
     struct State {
         std::optional<UserData> data;
         bool dirty = false;
+        // The profile file could not be read: it is never written this run.
+        bool fileKept = false;
     };
     static State& S();
 

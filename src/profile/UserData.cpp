@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "profile/DateTimeText.h"
-#include "runtime/io/Files.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Time.h"
+#include "runtime/io/Files.h"
 #include "util/ExtensionMethod.h"
 #include "util/NumberText.h"
 
@@ -21,12 +21,7 @@ namespace {
 // 32-bit integer, texts as a JSON string.
 template <class M>
 bool Fits(const nlohmann::json& member) {
-    if constexpr (std::is_same_v<M, int>) {
-        const std::optional<std::string> text = Util::JsonValueText(member);
-        return !member.is_boolean() && text && Util::NumberText::ParseInt32(*text).has_value();
-    } else {
-        return member.is_string();
-    }
+    return Util::MemberFits<M>(member, false);
 }
 
 std::string TimeStamp(const Runtime::DateTime& time) {
@@ -51,9 +46,15 @@ std::string UserData::Path() {
 }
 
 std::string UserData::Encode(const UserData& data) {
-    const std::string json = Util::ExtensionMethod::EncodeToJsonClass(data).dump(
-        -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    return Util::ExtensionMethod::EncodeToBase64(json);
+    // Every member is written, an empty or "null" text too: the shared record encoder leaves
+    // such texts out, and the loader would then give the field its default, so a cleared
+    // date would come back as today's midnight.
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    std::apply(
+        [&](const auto&... field) { ((json[std::string(field.name)] = data.*field.member), ...); },
+        Fields());
+    return Util::ExtensionMethod::EncodeToBase64(
+        json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 std::optional<UserData> UserData::Decode(std::string_view fileText, std::string& why) {
@@ -120,15 +121,26 @@ std::optional<std::string> UserData::MoveAside(const std::string& path) {
 }
 
 UserData UserData::LoadFromLocal() {
+    bool fileKept = false;
+    return LoadFromLocal(fileKept);
+}
+
+UserData UserData::LoadFromLocal(bool& fileKept) {
+    fileKept = false;
     const std::string path = Path();
     if (Runtime::Files::Exists(path)) {
         std::string text;
-        std::string why;
         if (const Runtime::FileResult read = Runtime::Files::ReadAllText(path, text); !read) {
-            why = read.Error();
-        } else if (std::optional<UserData> data = Decode(text, why)) {
-            return *data;
+            // Nothing says the profile is damaged: the disk or its rights may be back on the
+            // next start, and the player's progress with them.
+            fileKept = true;
+            Runtime::Log::Error("profile not read (" + read.Error() +
+                                "); playing with a new profile, the file is left as it is and "
+                                "not saved over");
+            return CreateDefault();
         }
+        std::string why;
+        if (std::optional<UserData> data = Decode(text, why)) return *data;
         const std::optional<std::string> movedTo = MoveAside(path);
         Runtime::Log::Error("profile unreadable (" + why + "); " +
                             (movedTo ? "kept as " + *movedTo : std::string("not kept")) +

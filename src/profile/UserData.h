@@ -3,10 +3,10 @@
 //
 // The file is named by the Base64 of "user_data" in UTF-16LE and holds the Base64 of the
 // record's compact JSON text in UTF-16LE, members in the order of the fields below. A file
-// that cannot be read back as this record is moved aside under a time-stamped name (kept for
-// a bug report) and a new profile is started; a member missing from an otherwise sound file
-// takes its default. Every save replaces the file atomically, so a crash mid-save leaves the
-// previous profile whole.
+// that was read and is not this record is moved aside under a time-stamped name (kept for
+// a bug report) and a new profile is started; a file that cannot be read is never touched;
+// a member missing from an otherwise sound file takes its default. Every save replaces the
+// file atomically, so a crash mid-save leaves the previous profile whole.
 #pragma once
 
 #include <optional>
@@ -67,6 +67,10 @@ public:
 
     // The record of the profile file. No file: a new record, written at once. A file that is
     // not this record: moved aside (error line), and a new record is written in its place.
+    // A file that cannot be read at all (no permission, an I/O error, a folder in its place)
+    // is left untouched: a new record is returned, `fileKept` is set, and the caller must not
+    // save over the file (error line, once).
+    [[nodiscard]] static UserData LoadFromLocal(bool& fileKept);
     [[nodiscard]] static UserData LoadFromLocal();
     // Replaces the profile file with `data`; false after an error line when it could not.
     static bool SaveToLocal(const UserData& data);

@@ -1,8 +1,8 @@
 // The board-only scene's stand-in for the game manager; see BoardPlay.h.
 #include "scenes/BoardPlay.h"
 
-#include "runtime/input/Input.h"
 #include "runtime/core/Log.h"
+#include "runtime/input/Input.h"
 #include "sound/ESound.h"
 #include "sound/SoundManager.h"
 
@@ -58,7 +58,9 @@ void BoardPlay::Update() {
     if (input.GetKeyDown(KeyCode::H) && _controller->ShowHint()) {
         SoundManager::PlayFX(ESound::SFX_ItemHint, 0.0f);
     }
-    if (input.GetKeyDown(KeyCode::S) && _controller->DoShuffle()) {
+    // A finished board has nothing a shuffle could help; asking the engine anyway would put
+    // its refusal in the log as an error, for a key the player may well press.
+    if (input.GetKeyDown(KeyCode::S) && BannerText().empty() && _controller->DoShuffle()) {
         SoundManager::PlayFX(ESound::SFX_ItemShuffle, 0.0f);
     }
     if (input.GetKeyDown(KeyCode::U) && _controller->Undo()) {

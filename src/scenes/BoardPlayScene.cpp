@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "profile/User.h"
+#include "runtime/core/SceneManager.h"
 #include "runtime/widgets/Canvas.h"
 #include "runtime/widgets/Image.h"
 #include "runtime/widgets/RectTransform.h"
-#include "runtime/core/SceneManager.h"
 #include "runtime/widgets/Text.h"
 #include "scenes/BoardPlay.h"
 #include "scenes/BoardScene.h"

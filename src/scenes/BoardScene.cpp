@@ -7,12 +7,12 @@
 
 #include "board/DeckPae.h"
 #include "board/SpriteAnimator.h"
+#include "runtime/resources/Resources.h"
 #include "runtime/view/AnimationClip.h"
 #include "runtime/view/Animator.h"
+#include "runtime/view/SpriteRenderer.h"
 #include "runtime/widgets/Image.h"
 #include "runtime/widgets/RectTransform.h"
-#include "runtime/resources/Resources.h"
-#include "runtime/view/SpriteRenderer.h"
 
 namespace Mosslight::Scenes {
 
@@ -202,6 +202,29 @@ DeckPae* BuildSlot(GameObject* deck, int index) {
     return pae;
 }
 
+// The tray's warning: its frame again, tinted red, over the frame and under the slots. It
+// pulses three times when it comes on and once more with each tile while it stays, then
+// stands still (a still screen costs nothing to show).
+GameObject* BuildTrayWarning(GameObject* tray, Vector2 position, Animator*& animator) {
+    Image* warning = Image::Create("ingame_deck_warning", tray, "ingame_deck_bg");
+    TopLeftWidget(&warning->GetRectTransform(), position, warning->GetRectTransform().Size());
+    warning->SetColor(L::WARNING_TINT);
+    warning->SetRaycastTarget(false);
+    AnimationClip pulse("Pulse");
+    pulse.Key(AnimatedProperty::Alpha, 0.0f, 0.0f)
+        .Key(AnimatedProperty::Alpha, 0.18f, 1.0f, Ease::OutQuad)
+        .Key(AnimatedProperty::Alpha, 0.42f, 0.4f, Ease::InOutSine)
+        .Key(AnimatedProperty::Alpha, 0.66f, 1.0f, Ease::InOutSine)
+        .Key(AnimatedProperty::Alpha, 0.9f, 0.4f, Ease::InOutSine)
+        .Key(AnimatedProperty::Alpha, 1.14f, 1.0f, Ease::InOutSine)
+        .Key(AnimatedProperty::Alpha, 1.4f, L::WARNING_REST_ALPHA, Ease::InOutSine);
+    animator = warning->GetGameObject()->AddComponent<Animator>();
+    animator->AddClip(std::move(pulse));
+    animator->SetDefaultState("Pulse");
+    warning->GetGameObject()->SetActive(false);
+    return warning->GetGameObject();
+}
+
 Deck* BuildTray(Canvas* canvas) {
     RectTransform* rect = RectTransform::Create("Deck", canvas->GetGameObject());
     // The tray's top-left corner, 550 wide so that the nine slots sit centred.
@@ -211,10 +234,11 @@ Deck* BuildTray(Canvas* canvas) {
     GameObject* tray = rect->GetGameObject();
     Deck* deck = tray->AddComponent<Deck>();
 
+    const Vector2 framePosition{width / 2.0f, Deck::HomePosition(0).y};
     Image* frame = Image::Create("ingame_deck_bg", tray, "ingame_deck_bg");
-    TopLeftWidget(&frame->GetRectTransform(), {width / 2.0f, Deck::HomePosition(0).y},
-                  {frame->GetRectTransform().Size()});
+    TopLeftWidget(&frame->GetRectTransform(), framePosition, {frame->GetRectTransform().Size()});
     frame->SetRaycastTarget(false);
+    deck->_warning = BuildTrayWarning(tray, framePosition, deck->_warningAni);
     for (int i = 0; i < InGameController::DECK_COUNT; ++i) {
         Image* place = Image::Create("slot_" + std::to_string(i), tray, "ingame_deck_slot");
         TopLeftWidget(&place->GetRectTransform(), Deck::HomePosition(i),

@@ -12,10 +12,10 @@
 #include "board/Deck.h"
 #include "board/InGameController.h"
 #include "board/SpriteImport.h"
+#include "runtime/core/GameObject.h"
 #include "runtime/view/BoxCollider.h"
 #include "runtime/view/Camera.h"
 #include "runtime/widgets/Canvas.h"
-#include "runtime/core/GameObject.h"
 
 namespace Mosslight::Scenes {
 
@@ -42,6 +42,9 @@ struct BoardLayout {
     static constexpr float PICTURE_DY = 0.043f;
     // Seconds per frame of the tray's match sparkle.
     static constexpr float DECK_FX_INTERVAL = 0.06f;
+    // The nearly full tray's red frame, and how strongly it stays once it stopped pulsing.
+    static constexpr Velmora::Runtime::Color WARNING_TINT = {1.0f, 0.25f, 0.18f, 1.0f};
+    static constexpr float WARNING_REST_ALPHA = 0.8f;
 };
 
 struct BoardParts {

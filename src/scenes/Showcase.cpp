@@ -3,22 +3,25 @@
 
 #include <string>
 
-#include "runtime/view/Animator.h"
+#include "profile/User.h"
 #include "runtime/audio/AudioSource.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/SceneManager.h"
+#include "runtime/view/Animator.h"
 #include "runtime/widgets/Button.h"
 #include "runtime/widgets/Canvas.h"
 #include "runtime/widgets/EventSystem.h"
-#include "runtime/core/GameObject.h"
 #include "runtime/widgets/Image.h"
 #include "runtime/widgets/InputField.h"
 #include "runtime/widgets/RectTransform.h"
-#include "runtime/core/SceneManager.h"
 #include "runtime/widgets/Text.h"
 #include "runtime/widgets/Toggle.h"
+#include "scenes/BoardScene.h"
 #include "scenes/ShowcaseBoard.h"
 #include "scenes/ShowcaseClips.h"
 #include "scenes/ShowcaseController.h"
 #include "sound/ESound.h"
+#include "sound/SoundManager.h"
 
 namespace Mosslight::Scenes {
 
@@ -98,10 +101,9 @@ void BuildControls(GameObject* canvas, ShowcaseController& controller) {
     Button* sound =
         TextButton(canvas, "Sound Button", "Play sound", Color::Rgba8(67, 160, 71), 130, 860);
     sound->onClick.AddListener([&controller] { controller.PlayButtonSound(); });
-    Button* shake =
-        TextButton(canvas, "Shake Button", "Shake", Color::Rgba8(229, 115, 60), 360, 860);
-    shake->SetTransition(SelectableTransition::Scale);
-    shake->onClick.AddListener([&controller] { controller.ShakeSelected(); });
+    Button* hint = TextButton(canvas, "Hint Button", "Hint", Color::Rgba8(229, 115, 60), 360, 860);
+    hint->SetTransition(SelectableTransition::Scale);
+    hint->onClick.AddListener([&controller] { controller.ShowHint(); });
 
     Toggle* musicToggle = At(Toggle::Create("Music Toggle", canvas, true), 505, 860, 44, 44);
     musicToggle->TargetGraphic()->SetColor(Color::Rgba8(240, 240, 240));
@@ -117,24 +119,6 @@ void BuildControls(GameObject* canvas, ShowcaseController& controller) {
         [&controller](const std::string& t) { controller.NameEntered(t); });
 }
 
-void BuildTray(GameObject* canvas, ShowcaseController& controller) {
-    Image* tray = At(Image::Create("Deck", canvas, "ingame_deck_bg"), 360, 1060, 550, 100);
-    tray->SetRaycastTarget(false);
-    for (int i = 0; i < 9; ++i) {
-        // Slot homes at (55 (i + 1), -50) from the tray's top-left, as the tray view wants.
-        Image* face =
-            Image::Create("Slot" + std::to_string(i), tray->GetGameObject(), "pae_default");
-        face->GetRectTransform().Place({0, 1}, {0.5f, 0.5f}, {55.0f * (i + 1), -50.0f}, {54, 81});
-        Image* icon = Image::Create("Icon", face->GetGameObject());
-        icon->GetRectTransform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {-2, 3}, {40, 40});
-        face->SetEnabled(false);
-        icon->SetEnabled(false);
-        controller.slots.push_back({face, icon});
-    }
-    // A tray that already holds a few tiles, two of a kind.
-    for (int picture : {1, 1, 37}) controller.PutInTray(picture);
-}
-
 }  // namespace
 
 void RegisterShowcase() {
@@ -143,6 +127,8 @@ void RegisterShowcase() {
 
 void BuildShowcase(Scene& scene) {
     (void)scene;
+    Velmora::Core::User::Init();
+    Velmora::Core::SoundManager::Init();
     GameObject* root = GameObject::Create("Showcase");
     auto* controller = root->AddComponent<ShowcaseController>();
     root->AddComponent<EventSystem>();
@@ -155,21 +141,24 @@ void BuildShowcase(Scene& scene) {
     controller->music = music;
     controller->effects = GameObject::Create("SFX", root)->AddComponent<AudioSource>();
 
-    BuildShowcaseBoard(*controller);
-
     Canvas* canvas = Canvas::Create("Canvas", 0);
     GameObject* ui = canvas->GetGameObject();
+    // The game's own board, its tray on this canvas, under the showcase's widgets.
+    const BoardParts board = BuildBoard(canvas);
+    controller->board = board.controller;
+    controller->mapText = ShowcaseMap();
+    controller->typeCount = SHOWCASE_TYPES;
     BuildTopBar(ui, *controller);
     BuildControls(ui, *controller);
-    BuildTray(ui, *controller);
     Text* status =
         Label(ui, "Status", "Tap a tile, a button or the text field", 26, 360, 1170, 680, 40);
     status->SetColor(Color::Rgba8(230, 240, 225));
     controller->status = status;
-    Text* hint = Label(ui, "Hint", "tiles lift when picked · the shake button shakes the last one",
-                       20, 360, 1225, 680, 30);
-    hint->SetRich(false);
-    hint->SetColor(Color::Rgba8(150, 170, 150));
+    Text* help =
+        Label(ui, "Help", "tiles go into the tray · three alike clear · the hint rings one", 20,
+              360, 1225, 680, 30);
+    help->SetRich(false);
+    help->SetColor(Color::Rgba8(150, 170, 150));
 }
 
 }  // namespace Mosslight::Scenes

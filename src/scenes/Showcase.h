@@ -1,9 +1,9 @@
-// The showcase: one screen with a piece of every kind the game's screens are made of — a
-// small board of tiles on three layers drawn through the board camera, a tray, labels with
-// colour markup, a filling gauge and a timer ring, stars that pop on a trigger, buttons (one
-// plays a sound effect), a switch and a text field. Tapping a tile lifts it; the tray and the
-// labels tell what happened. It is what `mosslight --showcase` opens until the game's own
-// scenes exist, and what the view's picture tests look at.
+// The showcase: one screen with a piece of every kind the game's screens are made of — the
+// game's own board with a small level of three layers and its tray, labels with colour
+// markup, a filling gauge and a timer ring, stars that pop on a trigger, buttons (one plays a
+// sound effect, one shows a hint), a switch and a text field. Tapping a tile plays it as in
+// the game; the status line tells what happened. It is what `mosslight --showcase` opens until the
+// game's own scenes exist, and what the view's picture tests look at.
 #pragma once
 
 #include <string_view>

@@ -1,17 +1,14 @@
-// The world half of the showcase: the board camera and a small board of tiles on three
-// layers, placed by the game's board rule (column pitch 0.8, row pitch 1.2, 0.15 per layer,
-// depth -x - 10z - 3y), each tile a face, a picture and a shade with an animator, over a box
-// on the "board" layer that taps are cast against.
+// The level the showcase plays on the game's own board (BuildBoard): tiles on three layers,
+// half-cell shifts and a stone.
 #pragma once
 
-#include "scenes/ShowcaseController.h"
+#include <string>
 
 namespace Mosslight::Scenes {
 
-// Board units on screen: the pivot's scale.
-inline constexpr float SHOWCASE_BOARD_SCALE = 0.9f;
-
-// Makes the camera and the board; fills the controller's camera and tiles.
-void BuildShowcaseBoard(ShowcaseController& controller);
+// The showcase's level: a 6 x 4 layer, a 4 x 2 layer with a stone over it, and two tiles
+// shifted half a cell left on top; eleven pictures, three tiles each.
+[[nodiscard]] std::string ShowcaseMap();
+inline constexpr int SHOWCASE_TYPES = 11;
 
 }  // namespace Mosslight::Scenes

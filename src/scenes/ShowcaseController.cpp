@@ -2,18 +2,16 @@
 #include "scenes/ShowcaseController.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "runtime/view/Animator.h"
+#include "board/InGameController.h"
 #include "runtime/audio/AudioSource.h"
-#include "runtime/view/Camera.h"
-#include "runtime/widgets/EventSystem.h"
-#include "runtime/widgets/Image.h"
-#include "runtime/view/Physics.h"
-#include "runtime/resources/Resources.h"
-#include "runtime/widgets/Text.h"
 #include "runtime/core/Time.h"
+#include "runtime/resources/Resources.h"
+#include "runtime/view/Animator.h"
+#include "runtime/widgets/Image.h"
+#include "runtime/widgets/Text.h"
 #include "sound/ESound.h"
+#include "sound/SoundManager.h"
 
 namespace Mosslight::Scenes {
 
@@ -25,21 +23,26 @@ std::string SfxPath(std::string_view name) {
     return "sound/sfx/" + std::string(name);
 }
 
-std::string TileKey(const ShowcaseTile& tile) {
-    return std::to_string(tile.x) + "," + std::to_string(tile.y) + "," + std::to_string(tile.z);
-}
-
-std::string PictureName(int picture) {
-    std::string number = std::to_string(picture);
-    while (number.size() < 3) number.insert(number.begin(), '0');
-    return "pae_base_" + number;
-}
-
 }  // namespace
+
+void ShowcaseController::Awake() {
+    InGameController::Param::refreshUI = [this] { BoardRedrawn(); };
+    InGameController::Param::onPlayEnd = [this](bool cleared) { PlayEnded(cleared); };
+    InGameController::Param::onMatch = nullptr;
+    InGameController::Param::onMatchFail = nullptr;
+    // Never paused.
+    InGameController::Param::isPlaying = [] { return false; };
+}
 
 void ShowcaseController::Start() {
     _buttonClip = Resources::LoadAudio(SfxPath(ESound::SFX_Button));
-    _pickClip = Resources::LoadAudio(SfxPath(ESound::SFX_PaeSelect));
+    if (board && !board->LoadData(mapText, typeCount)) SetStatus("The board could not load");
+}
+
+void ShowcaseController::OnDestroy() {
+    InGameController::Param::refreshUI = nullptr;
+    InGameController::Param::onPlayEnd = nullptr;
+    InGameController::Param::isPlaying = nullptr;
 }
 
 void ShowcaseController::Update() {
@@ -57,63 +60,24 @@ void ShowcaseController::Update() {
                                                                  std::to_string(_starsShown + 1));
         ++_starsShown;
     }
-
-    // Taps on the board: the oldest touch that began this frame, or a mouse press.
-    const Input& input = Input::Main();
-    std::vector<ScreenPoint> taps;
-    for (const Touch& touch : input.Touches()) {
-        if (touch.phase == TouchPhase::Began) taps.push_back(touch.position);
-    }
-    if (input.TouchCount() == 0 && input.GetMouseButtonDown(0))
-        taps.push_back(input.MousePosition());
-    for (const ScreenPoint& tap : taps) {
-        if (EventSystem::IsPointerOverWidget(GetGameObject()->GetWorld(), tap)) continue;
-        if (ShowcaseTile* tile = TileAt(tap)) Pick(*tile);
-    }
 }
 
-ShowcaseTile* ShowcaseController::TileAt(ScreenPoint point) {
-    if (!camera) return nullptr;
-    RaycastHit hit;
-    if (!Physics::RaycastFromScreen(*camera, point, hit, 10000.0f, "board")) return nullptr;
-    ShowcaseTile* best = nullptr;
-    float bestDistance = 0.0f;
-    for (ShowcaseTile& tile : tiles) {
-        if (tile.covered || !tile.object->ActiveInHierarchy()) continue;
-        const Vector3 at = tile.object->Transform().Position();
-        const float dx = std::abs(at.x - hit.point.x);
-        const float dy = std::abs(at.y - hit.point.y);
-        if (dx > tileHalfWidth || dy > tileHalfHeight) continue;
-        if (!best || dx + dy < bestDistance) {
-            best = &tile;
-            bestDistance = dx + dy;
-        }
-    }
-    return best;
+void ShowcaseController::BoardRedrawn() {
+    if (!board || !board->GetEngine()) return;
+    // Told only when the board or the tray changed, so the widgets' messages stay up until
+    // the next tap.
+    const int left = board->BlockCount();
+    const int tray = board->GetEngine()->deckCount();
+    if (left == _leftShown && tray == _trayShown) return;
+    const bool first = _trayShown < 0;
+    _leftShown = left;
+    _trayShown = tray;
+    if (first) return;
+    SetStatus(std::to_string(left) + " tiles left, " + std::to_string(tray) + " in the tray");
 }
 
-void ShowcaseController::Pick(ShowcaseTile& tile) {
-    if (_selected == &tile) {
-        tile.animator->SetTrigger("Wrong");
-        SetStatus("Tile " + TileKey(tile) + " again: wrong pick");
-        return;
-    }
-    if (_selected) _selected->animator->SetTrigger("Reset");
-    _selected = &tile;
-    tile.animator->SetTrigger("Select");
-    PutInTray(tile.picture);
-    Play(_pickClip);
-    SetStatus("Picked tile " + TileKey(tile) + " into the tray");
-}
-
-void ShowcaseController::PutInTray(int picture) {
-    if (slots.empty()) return;
-    ShowcaseSlot& slot = slots[static_cast<std::size_t>(_nextSlot)];
-    slot.face->SetSprite("pae_default");
-    slot.face->SetEnabled(true);
-    slot.icon->SetSprite(PictureName(picture));
-    slot.icon->SetEnabled(slot.icon->GetSprite() != nullptr);
-    _nextSlot = (_nextSlot + 1) % static_cast<int>(slots.size());
+void ShowcaseController::PlayEnded(bool cleared) {
+    SetStatus(cleared ? "<color=#ffd200>Cleared</color>" : "<color=#ff8a65>No moves</color>");
 }
 
 void ShowcaseController::PlayButtonSound() {
@@ -122,13 +86,10 @@ void ShowcaseController::PlayButtonSound() {
                           : "No clip for " + SfxPath(ESound::SFX_Button));
 }
 
-void ShowcaseController::ShakeSelected() {
-    if (!_selected) {
-        SetStatus("<color=#ff8a65>Pick a tile first</color>");
-        return;
-    }
-    _selected->animator->SetTrigger("Wrong");
-    SetStatus("Shook tile " + TileKey(*_selected));
+void ShowcaseController::ShowHint() {
+    const bool shown = board && board->ShowHint();
+    if (shown) Velmora::Core::SoundManager::PlayFX(ESound::SFX_ItemHint, 0.0f);
+    SetStatus(shown ? "Hint: the ringed tile" : "<color=#ff8a65>No hint now</color>");
 }
 
 void ShowcaseController::SetMusic(bool on) {
@@ -141,7 +102,8 @@ void ShowcaseController::NameTyped(const std::string& text) {
 }
 
 void ShowcaseController::NameEntered(const std::string& text) {
-    SetStatus(text.empty() ? "No name entered" : "Saved as " + text + ".txt");
+    // The field shows how a name is typed; the showcase keeps no file.
+    SetStatus(text.empty() ? "No name entered" : "Name entered: " + text + " (nothing is saved)");
 }
 
 void ShowcaseController::SetStatus(std::string text) {

@@ -1,41 +1,27 @@
 // The showcase's behaviour: fills the gauge and runs the timer ring for the first seconds,
-// pops the three stars one after another, turns taps on the board into a picked tile (a ray
-// against the "board" layer, then the nearest uncovered tile), puts the picked picture into
-// the tray, and answers the buttons, the switch and the text field in the status line.
+// pops the three stars one after another, loads its level into the game's board and stands
+// in for the game manager there (the board takes the taps; the status line tells what the
+// board reported), and answers the buttons, the switch and the text field in the status
+// line.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "runtime/audio/AudioClip.h"
 #include "runtime/core/Behaviour.h"
 #include "runtime/input/Input.h"
+#include "runtime/resources/AudioClip.h"
+
+class InGameController;
 
 namespace Velmora::Runtime {
 class Animator;
 class AudioSource;
-class Camera;
 class Image;
-class SpriteRenderer;
 class Text;
 }  // namespace Velmora::Runtime
 
 namespace Mosslight::Scenes {
-
-struct ShowcaseTile {
-    int x = 0;
-    int y = 0;
-    int z = 0;
-    int picture = 1;
-    bool covered = false;
-    Velmora::Runtime::GameObject* object = nullptr;
-    Velmora::Runtime::Animator* animator = nullptr;
-};
-
-struct ShowcaseSlot {
-    Velmora::Runtime::Image* face = nullptr;
-    Velmora::Runtime::Image* icon = nullptr;
-};
 
 class ShowcaseController final
     : public Velmora::Runtime::Cloneable<ShowcaseController, Velmora::Runtime::Behaviour> {
@@ -45,11 +31,9 @@ public:
     static constexpr float RING_END = 0.65f;
 
     // Set by the scene builder.
-    Velmora::Runtime::Camera* camera = nullptr;
-    std::vector<ShowcaseTile> tiles;
-    float tileHalfWidth = 0.4f;  // world units: the forgiving box around a touch
-    float tileHalfHeight = 0.6f;
-    std::vector<ShowcaseSlot> slots;
+    InGameController* board = nullptr;
+    std::string mapText;
+    int typeCount = 0;
     std::vector<Velmora::Runtime::Animator*> stars;
     Velmora::Runtime::Image* gauge = nullptr;
     Velmora::Runtime::Image* ring = nullptr;
@@ -59,32 +43,29 @@ public:
 
     // The answers to the widgets.
     void PlayButtonSound();
-    void ShakeSelected();
+    void ShowHint();
     void SetMusic(bool on);
     void NameTyped(const std::string& text);
     void NameEntered(const std::string& text);
 
-    // The tile a tap at `point` picks, or null.
-    [[nodiscard]] ShowcaseTile* TileAt(Velmora::Runtime::ScreenPoint point);
-    void Pick(ShowcaseTile& tile);
-    // Shows `picture` in the next tray slot.
-    void PutInTray(int picture);
-    [[nodiscard]] const ShowcaseTile* Selected() const { return _selected; }
-
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void SetStatus(std::string text);
     void Play(const Velmora::Runtime::AudioClipHandle& clip);
+    // What the board told: a redraw (tiles left, tray), or the end of play.
+    void BoardRedrawn();
+    void PlayEnded(bool cleared);
 
     float _elapsed = 0.0f;
     int _starsShown = 0;
-    int _nextSlot = 0;
-    ShowcaseTile* _selected = nullptr;
+    int _leftShown = -1;
+    int _trayShown = -1;
     Velmora::Runtime::AudioClipHandle _buttonClip;
-    Velmora::Runtime::AudioClipHandle _pickClip;
 };
 
 }  // namespace Mosslight::Scenes

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/audio/AudioClip.h"
 #include "runtime/core/Behaviour.h"
+#include "runtime/resources/AudioClip.h"
 
 namespace Velmora::Runtime {
 class AudioSource;

@@ -96,6 +96,35 @@ std::optional<std::string> JsonValueText(const J& value) {
 }
 
 namespace JsonRecordDetail {
+inline std::optional<bool> ParseBool(std::string_view text);
+}  // namespace JsonRecordDetail
+
+// Whether a JSON member can stand for a field of type M without being read as something else:
+// a 32-bit integer as a number or the text of one (not a boolean), a float as a number or the
+// text of one, a boolean as true/false or their text, a text as a string (or, with
+// `numberAsText`, a number, read through its text). Fields of other types take anything.
+template <class M, NlohmannJson J>
+bool MemberFits(const J& member, bool numberAsText = true) {
+    if constexpr (std::same_as<M, std::string> || std::same_as<M, std::optional<std::string>>) {
+        return member.is_string() || (numberAsText && member.is_number());
+    } else if constexpr (std::same_as<M, bool>) {
+        const std::optional<std::string> text = JsonValueText(member);
+        return text && !member.is_number() && JsonRecordDetail::ParseBool(*text).has_value();
+    } else if constexpr (std::same_as<M, std::int32_t> || Enum32<M>) {
+        if constexpr (EnumWithNames<M>) {
+            if (member.is_string()) return true;
+        }
+        const std::optional<std::string> text = JsonValueText(member);
+        return text && !member.is_boolean() && NumberText::ParseInt32(*text).has_value();
+    } else if constexpr (std::same_as<M, float>) {
+        const std::optional<std::string> text = JsonValueText(member);
+        return text && !member.is_boolean() && NumberText::ParseFloat(*text).has_value();
+    } else {
+        return true;
+    }
+}
+
+namespace JsonRecordDetail {
 
 inline std::optional<bool> ParseBool(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);

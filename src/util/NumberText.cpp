@@ -78,4 +78,22 @@ std::string Format(double value) {
     return FormatAny(value);
 }
 
+std::string Format(std::int64_t value, std::string_view format) {
+    // The digits without the sign; the magnitude of the smallest value does not fit int64.
+    const bool negative = value < 0;
+    const std::uint64_t magnitude = negative ? std::uint64_t(0) - static_cast<std::uint64_t>(value)
+                                             : static_cast<std::uint64_t>(value);
+    std::string digits = FormatAny(magnitude);
+    if (format.size() >= 2 && (format[0] == 'D' || format[0] == 'd')) {
+        const std::optional<std::int32_t> width = ParseInt32(format.substr(1));
+        if (width && *width >= 0 && *width <= 64 &&
+            digits.size() < static_cast<std::size_t>(*width)) {
+            digits.insert(0, static_cast<std::size_t>(*width) - digits.size(), '0');
+        }
+    } else if (format == "#,##0") {
+        for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, ',');
+    }
+    return negative ? "-" + digits : digits;
+}
+
 }  // namespace Velmora::Util::NumberText

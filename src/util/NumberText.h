@@ -24,4 +24,12 @@ std::string Format(std::uint64_t value);
 std::string Format(float value);
 std::string Format(double value);
 
+// A whole number in one of the numeric formats the screens show, written as the game's
+// layouts name them:
+//   "D<n>"   at least n digits, zero-padded after the sign ("D2": 7 gives "07", 123 "123")
+//   "#,##0"  thousands grouped with ',' (1234567 gives "1,234,567", -1234 "-1,234")
+//   ""       plain decimal
+// Any other format gives the plain decimal text, so a mistyped layout still shows the value.
+std::string Format(std::int64_t value, std::string_view format);
+
 }  // namespace Velmora::Util::NumberText

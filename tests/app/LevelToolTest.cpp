@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -142,8 +143,8 @@ TEST_F(LevelToolFiles, ErrorsNameTheProblem) {
         {{"render", (_dir / "missing.txt").string()}, 1, "no such file"},
         {{"render", _dir.string()}, 1, "not a regular file"},
         {{"play", rows}, 1, "does not load"},
-        {{"validate", "--types"}, 2, "--types needs a whole number"},
-        {{"validate", "--types", "x", rows}, 2, "--types needs a whole number"},
+        {{"validate", "--types"}, 2, "--types wants a number from 1 to 42"},
+        {{"validate", "--types", "x", rows}, 2, "--types wants a number from 1 to 42, not x"},
         {{"play", "--seed", "-3", rows}, 2, "--seed needs a whole number"},
         {{"validate", "--bogus", rows}, 2, "unknown option --bogus"},
         {{"render", rows, rows}, 2, "render takes one map file"},
@@ -180,6 +181,90 @@ TEST(LevelTool, PlayPrintsEveryMoveAndIsRepeatableBySeed) {
     EXPECT_EQ(first.out, second.out);
     EXPECT_NE(first.out.find("move 1: take NORMAL"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("cleared in 24 moves"), std::string::npos) << first.out;
+}
+
+// The game refuses picture counts outside 1-42 and cannot draw kinds it does not know; the
+// tool says so instead of passing them, and never prints the bytes of a binary file.
+TEST_F(LevelToolFiles, RefusesWhatTheGameRefuses) {
+    const std::string good = Write("good.txt", MapText({{"1.1,1.1,1.1,1.1,1.1,1.1,0,0,0,0"}}, 2));
+    const std::string odd = Write("odd.txt", MapText({{"1.1,1.1,1.1,12345.1,0,0,0,0,0,0"}}, 1));
+    const std::string binary = Write("binary.txt", std::string("1.1,\x01\xff\xfe\0zz\x1b[2J", 14));
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string text;  // in the output or the errors
+    } cases[] = {
+        {{"validate", "--types", "0", good}, 2, "--types wants a number from 1 to 42, not 0"},
+        {{"validate", "--types", "99", good}, 2, "--types wants a number from 1 to 42, not 99"},
+        {{"validate", odd}, 1, "FAIL (unknown tile kind 12345 at 3,0,0)"},
+        {{"render", odd}, 1, "unknown tile kind 12345 at 3,0,0"},
+        {{"solve", odd}, 2, "unknown tile kind 12345 at 3,0,0"},
+        {{"validate", binary}, 1, "is not a map text (binary data)"},
+        {{"render", binary}, 1, "is not a map text (binary data)"},
+        {{"play", "--verbose", binary}, 1, "is not a map text (binary data)"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.status, c.status) << c.text;
+        const std::string all = run.out + run.err;
+        EXPECT_NE(all.find(c.text), std::string::npos) << c.text << " in: " << all;
+        for (char byte : all)
+            EXPECT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7f) || (byte & 0x80))
+                << "control byte " << static_cast<int>(byte) << " in: " << all;
+        EXPECT_EQ(all.find("\xff"), std::string::npos) << all;
+    }
+}
+
+TEST_F(LevelToolFiles, SolvePrintsAClearingSequenceOrSaysWhyNot) {
+    const std::string row = Write("row.txt", MapText({{"1.1,1.1,1.1,1.1,1.1,1.1,0,0,0,0"}}, 2));
+    const std::string jam =
+        Write("jam.txt",
+              MapText({{"1.1,1.1,1.1,0,0,0,0,0,0,0"}, {"9000.1,9000.1,9000.1,0,0,0,0,0,0,0"}}, 1));
+    const ToolRun solved = RunTool({"solve", "--seed", "4", row});
+    EXPECT_EQ(solved.status, 0) << solved.err;
+    std::istringstream lines(solved.out);
+    std::vector<std::string> taps;
+    for (std::string line; std::getline(lines, line);) taps.push_back(line);
+    std::sort(taps.begin(), taps.end());
+    EXPECT_EQ(taps,
+              (std::vector<std::string>{"0,0,0", "1,0,0", "2,0,0", "3,0,0", "4,0,0", "5,0,0"}));
+
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string text;
+    } cases[] = {
+        {{"solve", jam}, 1, "no sequence of taps clears this deal (proven"},
+        {{"solve", "--limit", "2", row}, 3, "unknown: no answer within 2 positions"},
+        {{"solve", (_dir / "missing.txt").string()}, 2, "no such file"},
+        {{"solve", "--limit", "0", row}, 2, "--limit needs a whole number above 0"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.status, c.status) << c.text;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_NE(run.err.find(c.text), std::string::npos) << c.text << " in: " << run.err;
+    }
+}
+
+TEST_F(LevelToolFiles, StatsAreTheSameForTheSameSeed) {
+    // Two layers with a half-cell offset: not every random tapper clears it.
+    const std::string map = Write(
+        "two.txt", MapText({{"1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,1.1,0", "1.1,1.1,1.1,0,0,0,0,0,0,0"},
+                            {"1.4,1.4,1.4,1.4,1.4,1.4,0,0,0,0"}},
+                           6));
+    const fs::path plot = _dir / "curve.svg";
+    const ToolRun first = RunTool(
+        {"stats", "--runs", "12", "--seed", "5", "--csv", "--plot", plot.string(), map, map});
+    const ToolRun second = RunTool({"stats", "--runs", "12", "--seed", "5", "--csv", map, map});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_EQ(first.out.rfind("map,tiles,layers,pictures,", 0), 0u) << first.out;
+    EXPECT_NE(first.out.find("\ntwo,18,2,6,0,0,0,0,0,0,0,0,0,0,12,12,0,0,"), std::string::npos)
+        << first.out;
+    std::ifstream svg(plot);
+    const std::string picture(std::istreambuf_iterator<char>(svg), {});
+    EXPECT_NE(picture.find("<path d=\"M"), std::string::npos) << picture;
 }
 
 }  // namespace

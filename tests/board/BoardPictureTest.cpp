@@ -12,12 +12,14 @@
 #include <set>
 
 #include "BoardTestWorld.h"
+#include "runtime/sdl/SdlPlatform.h"
 #include "runtime/widgets/DrawPass.h"
 #include "runtime/widgets/RectTransform.h"
-#include "runtime/sdl/SdlPlatform.h"
 
 namespace Mosslight::Testing {
 namespace {
+
+using Mosslight::Scenes::BoardLayout;
 
 class BoardPictureTest : public BoardTest {
 protected:
@@ -162,6 +164,61 @@ TEST_F(BoardPictureTest, TheTrayShowsATileInFlight) {
     const float slidingX = sliding.x + sliding.w / 2.0f;
     EXPECT_GT(slidingX, 85.0f + 110.0f + 1.0f);
     EXPECT_LT(slidingX, 85.0f + 165.0f - 1.0f);
+}
+
+TEST_F(BoardPictureTest, CoinTilesShowTheirFaceAndTheTrayKeepsNoSparkle) {
+    // Three coins and three plain tiles of one picture; both threes are taken.
+    MapDraft map;
+    for (int x : {2, 4, 6}) map.Put(x, 2, 0, 30000).Put(x, 5, 0, 1);
+    ASSERT_TRUE(Load(map.Text(), 1));
+    std::vector<Cell> coins;
+    std::vector<Cell> plain;
+    for (const Cell& c : Takeable()) {
+        (engine().GetBlockType(c.x, c.y, c.z) == BT::NORMAL ? plain : coins).push_back(c);
+    }
+    ASSERT_EQ(coins.size(), 3u);
+    Tap(coins[0]);
+    for (const Cell& c : plain) Tap(c);
+    Wait(1.0);
+    Picture("board_coin_tiles");
+    // A coin's face is drawn on the board and in the first slot: gold, not the table's moss
+    // or the slot's dark lining.
+    auto gold = [&](ScreenPoint at) {
+        const Velmora::Runtime::Color c =
+            platform.ReadPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+        return c.r > 0.6f && c.g > 0.45f && c.b < 0.5f;
+    };
+    const ScreenPoint onBoard = ScreenOf(coins[1].x, coins[1].y, coins[1].z);
+    EXPECT_TRUE(gold(onBoard));
+    const ScreenPoint slot0{360.0f - 4.0f * 55.0f, BoardLayout::TRAY_TOP + 50.0f};
+    EXPECT_TRUE(gold(slot0));
+    // The plain three went a second ago: their slots show the lining again, no sparkle.
+    for (int i = 1; i < 4; ++i) {
+        const ScreenPoint at{slot0.x + 55.0f * static_cast<float>(i), slot0.y};
+        EXPECT_LT(Luma(at), 120.0f) << i;
+    }
+}
+
+TEST_F(BoardPictureTest, ANearlyFullTrayGlowsRed) {
+    ASSERT_TRUE(Load(TenPictures().Text(), 10));
+    std::vector<Cell> singles;
+    for (int picture = 0; picture < 7; ++picture) singles.push_back(P(picture, 0));
+    // The tray's wood, left of the first slot, and on its top edge.
+    const std::vector<ScreenPoint> wood = {{91.0f, BoardLayout::TRAY_TOP + 50.0f},
+                                           {360.0f, BoardLayout::TRAY_TOP - 2.0f}};
+    auto redness = [&](ScreenPoint at) {
+        const Velmora::Runtime::Color c =
+            platform.ReadPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+        return c.r / std::max(c.g, 0.01f);
+    };
+    for (int i = 0; i < 6; ++i) Tap(singles[static_cast<std::size_t>(i)]);
+    Wait(2.0);
+    Picture("board_tray_six");
+    for (const ScreenPoint& at : wood) EXPECT_LT(redness(at), 2.0f) << at.x << "," << at.y;
+    Tap(singles[6]);
+    Wait(2.0);
+    Picture("board_tray_warning");
+    for (const ScreenPoint& at : wood) EXPECT_GT(redness(at), 2.5f) << at.x << "," << at.y;
 }
 
 TEST_F(BoardPictureTest, EffectsPlayOverTheTilesTheyBelongTo) {

@@ -2,9 +2,10 @@
 // `mosslight --board` opens: its keys, its banner, and the arguments that start it.
 #include "BoardTestWorld.h"
 #include "app/game/GameStart.h"
+#include "engine/EngineLog.h"
+#include "runtime/core/SceneManager.h"
 #include "runtime/view/Physics.h"
 #include "runtime/widgets/RectTransform.h"
-#include "runtime/core/SceneManager.h"
 #include "scenes/BoardPlay.h"
 #include "scenes/BoardPlayScene.h"
 
@@ -182,6 +183,44 @@ TEST_F(BoardPlaySceneTest, AStuckBoardSaysNoMoves) {
     stuck.Put(1, 1, 0, 8000).Put(2, 1, 0, 8000).Put(3, 1, 0, 8000);
     Open(stuck.Text("1"));
     EXPECT_EQ(play->BannerText(), "no moves");
+}
+
+// The item keys on a board whose play has ended: nothing happens, and the engine's refused
+// shuffle ("Shuffle loopCnt") is not asked for, so a key press is never an error line.
+TEST_F(BoardPlaySceneTest, ItemKeysOnAFinishedBoardPutNoErrorInTheLog) {
+    MapDraft triple;
+    triple.Put(1, 1, 0, 1000).Put(2, 1, 0, 1000).Put(3, 1, 0, 1000);
+    MapDraft stuck;
+    stuck.Put(1, 1, 0, 8000).Put(2, 1, 0, 8000).Put(3, 1, 0, 8000);
+    struct Finished {
+        std::string map;
+        bool tapEveryTile;
+        const char* banner;
+    };
+    for (const Finished& f : {Finished{triple.Text("1"), true, "cleared"},
+                              Finished{stuck.Text("1"), false, "no moves"}}) {
+        Open(f.map);
+        if (f.tapEveryTile) {
+            std::vector<MapCell> cells = controller->GetEngine()->GetMap();
+            for (const MapCell& cell : cells) TapCell(cell.x, cell.y, cell.z);
+            world.Tick(120);
+        }
+        ASSERT_EQ(play->BannerText(), f.banner);
+
+        std::vector<std::string> errors;
+        EngineLog::SetSink(
+            [&errors](EngineLogLevel level, std::string_view message) {
+                if (level == EngineLogLevel::Error) errors.emplace_back(message);
+            },
+            false);
+        for (const KeyCode key : {KeyCode::S, KeyCode::H, KeyCode::U}) Key(key);
+        world.Tick(60);
+        EngineLog::ResetSink();
+
+        EXPECT_EQ(errors, std::vector<std::string>{}) << f.banner;
+        EXPECT_EQ(play->BannerText(), f.banner);
+        EXPECT_FALSE(controller->IsShuffling());
+    }
 }
 
 TEST_F(BoardPlaySceneTest, AMapTheBoardCannotReadSaysSo) {

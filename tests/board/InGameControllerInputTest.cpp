@@ -120,6 +120,49 @@ TEST_F(BoardInputTest, ATouchOutOfReachOfEveryFreeTileDoesNothing) {
     EXPECT_EQ(HeardEffects(), std::vector<std::string>());
 }
 
+TEST_F(BoardInputTest, ATileIsInReachWithin0Point8AcrossAnd1Point2UpOrDown) {
+    struct Reach {
+        float dx, dy;
+        bool taken;
+    };
+    const std::vector<Reach> cases = {
+        {0.79f, 0.0f, true},  {-0.79f, 0.0f, true},  {0.81f, 0.0f, false}, {-0.81f, 0.0f, false},
+        {0.0f, 1.19f, true},  {0.0f, -1.19f, true},  {0.0f, 1.21f, false}, {0.0f, -1.21f, false},
+        {0.79f, 1.19f, true}, {0.79f, 1.21f, false},
+    };
+    for (const Reach& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
+        // One free tile with nothing else within reach of the touch.
+        MapDraft map;
+        map.Put(4, 4, 0, 1).Put(0, 9, 0, 1).Put(9, 9, 0, 1);
+        ASSERT_TRUE(Load(map.Text(), 1));
+        const Vector3 tile = controller->FindBlock(4, 4, 0)->position();
+        Tap(ScreenOf(Vector3{tile.x + c.dx, tile.y + c.dy, tile.z}));
+        EXPECT_EQ(engine().deckCount(), c.taken ? 1 : 0);
+        EXPECT_EQ(KindAt(4, 4, 0), c.taken ? BT::BLANK : BT::NORMAL);
+    }
+}
+
+TEST_F(BoardInputTest, ATouchOnATileThatCannotBeTakenTakesAFreeOneBeside) {
+    // A touch on a tile no player can take, nearer to it than to anything else: the plain
+    // tile a column away is taken; with the plain tile two columns away nothing is.
+    for (const BT kind : {BT::KEY_1_LOCK, BT::ROCK_1, BT::STEAL, BT::NUM_2, BT::ICE}) {
+        for (const bool plainInReach : {true, false}) {
+            SCOPED_TRACE(testing::Message() << V(kind) << (plainInReach ? " beside" : " far"));
+            MapDraft map;
+            const int plainX = plainInReach ? 5 : 6;
+            map.Put(4, 4, 0, kind).Put(plainX, 4, 0, 1).Put(0, 9, 0, 1).Put(9, 9, 0, 1);
+            if (kind == BT::ICE) map.Put(9, 0, 0, 1).Put(9, 2, 0, 1);
+            ASSERT_TRUE(Load(map.Text(), 1));
+            // On the tile, a little towards the plain one (a column, 0.8, away).
+            const Vector3 at = controller->FindBlock(4, 4, 0)->position();
+            Tap(ScreenOf(Vector3{at.x + 0.1f, at.y, at.z}));
+            EXPECT_EQ(engine().deckCount(), plainInReach ? 1 : 0);
+            EXPECT_EQ(KindAt(plainX, 4, 0), plainInReach ? BT::BLANK : BT::NORMAL);
+        }
+    }
+}
+
 TEST_F(BoardInputTest, TwoFingersInOneFrameTakeTwoTilesOnTwoFrames) {
     ASSERT_TRUE(Load(TenPictures().Text(), 10));
     const Cell a = P(0, 0);
@@ -352,6 +395,106 @@ TEST_F(BoardInputTest, ANewTapRedrawsTheTrayWithoutTheMatchedThree) {
     EXPECT_TRUE(board.deck->_paeList[0]->_bg->Enabled());
     EXPECT_FALSE(board.deck->_paeList[1]->_bg->Enabled());
     EXPECT_FALSE(board.deck->_paeList[2]->_bg->Enabled());
+}
+
+TEST_F(BoardInputTest, TheMatchSparkleIsGoneOnceTheTrayClosesUp) {
+    // However long a frame lasts, the sparkle's last frame must not outlive the three: on a
+    // slow frame the sparkle is still running when the tray closes up.
+    for (const double frameSeconds : {1.0 / 60.0, 0.1, 0.25}) {
+        SCOPED_TRACE(frameSeconds);
+        clock.SetFrameSeconds(1.0 / 60.0);
+        ASSERT_TRUE(Load(TenPictures().Text(), 10));
+        Tap(P(1, 0));
+        for (const Cell& cell : {P(0, 0), P(0, 1), P(0, 2)}) Tap(cell);
+        clock.SetFrameSeconds(frameSeconds);
+        Wait(2.0 * (1.0 / 60.0) / frameSeconds);
+        for (int i = 0; i < InGameController::DECK_COUNT; ++i) {
+            const DeckPae* slot = board.deck->_paeList[static_cast<std::size_t>(i)];
+            EXPECT_FALSE(slot->_fx->Enabled()) << i;
+            EXPECT_EQ(slot->_bg->Enabled(), i == 0) << i;
+        }
+    }
+    clock.SetFrameSeconds(1.0 / 60.0);
+}
+
+TEST_F(BoardInputTest, EachNumberOpensTheNextOneToNineAndTheBoardIsWon) {
+    // Three of every number, only the ones open: each three taken opens the next number.
+    MapDraft map;
+    for (int n = 1; n <= 9; ++n) {
+        for (int x : {1, 4, 7}) map.Put(x, n - 1, 0, 10000 + 1000 * n);
+    }
+    ASSERT_TRUE(Load(map.Text(), 1));
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        for (int x : {1, 4, 7}) {
+            EXPECT_EQ(KindAt(x, n - 1, 0), static_cast<BT>(10000 + 1000 * n + 1)) << x;
+            EXPECT_EQ(controller->FindBlock(x, n - 1, 0)->_base->GetSprite()->name,
+                      "pae_number_" + std::to_string(n) + "_1");
+        }
+        if (n < 9) {
+            EXPECT_EQ(controller->FindBlock(1, n, 0)->_base->GetSprite()->name,
+                      "pae_number_" + std::to_string(n + 1) + "_2");
+        }
+        audio.ResetRecord();
+        for (int x : {1, 4, 7}) Tap(x, n - 1, 0);
+        // Each opened tile rings once.
+        EXPECT_EQ(Heard(ESound::SFX_PaeSteel), n < 9 ? 3 : 0);
+        EXPECT_EQ(ends, n < 9 ? std::vector<bool>() : std::vector<bool>({true}));
+    }
+    EXPECT_TRUE(engine().IsAllClear());
+}
+
+TEST_F(BoardInputTest, TheTrayWarnsFromSevenTilesOn) {
+    ASSERT_TRUE(Load(TenPictures().Text(), 10));
+    const Deck& tray = *board.deck;
+    // Copy c of picture p, named before any is taken.
+    std::vector<std::vector<Cell>> tiles(10);
+    for (int p = 0; p < 10; ++p)
+        for (int c = 0; c < 3; ++c) tiles[static_cast<std::size_t>(p)].push_back(P(p, c));
+    auto T = [&](int p, int c) {
+        return tiles[static_cast<std::size_t>(p)][static_cast<std::size_t>(c)];
+    };
+    // One tile each of seven pictures: the warning comes on with the seventh and pulses.
+    for (int picture = 0; picture < 7; ++picture) {
+        EXPECT_FALSE(tray.Warning()) << picture;
+        Tap(T(picture, 0));
+    }
+    EXPECT_TRUE(tray.Warning());
+    EXPECT_TRUE(tray._warning->ActiveInHierarchy());
+    EXPECT_EQ(tray._warningAni->CurrentState(), "Pulse");
+    // It stands still once it has pulsed, and pulses again with the eighth tile.
+    Wait(2.0);
+    EXPECT_FALSE(tray._warningAni->IsPlaying());
+    Tap(T(7, 0));
+    EXPECT_TRUE(tray._warningAni->IsPlaying());
+    // Undone back to six, it goes.
+    ASSERT_TRUE(controller->Undo());
+    Wait(0.3);
+    EXPECT_TRUE(tray.Warning());
+    ASSERT_TRUE(controller->Undo());
+    Wait(0.3);
+    EXPECT_FALSE(tray.Warning());
+    EXPECT_EQ(engine().deckCount(), 6);
+
+    // Six singles and a pair: seven, a warning; the pair's third makes eight for a moment
+    // but clears three, so the tray holds five and no warning shows, though the slots still
+    // show the three for a while.
+    Tap(T(0, 1));
+    EXPECT_TRUE(tray.Warning());
+    Frame([&](Velmora::Runtime::Input& input) {
+        const Cell third = T(0, 2);
+        input.TouchDown(1, ScreenOf(third.x, third.y, third.z));
+    });
+    EXPECT_EQ(engine().deckCount(), 5);
+    EXPECT_FALSE(tray.Warning());
+    Wait(1.0);
+    EXPECT_FALSE(tray.Warning());
+
+    // A new level starts without it.
+    for (int picture = 1; picture < 3; ++picture) Tap(T(picture, 1));
+    ASSERT_TRUE(tray.Warning());
+    ASSERT_TRUE(Load(TenPictures().Text(), 10));
+    EXPECT_FALSE(tray.Warning());
 }
 
 TEST_F(BoardInputTest, OpenedNumbersOpenTheNextNumberWithASteelRing) {

@@ -268,6 +268,26 @@ TEST_F(BoardItemsTest, AnUndoAfterTheLossLetsPlayGoOnToTheWin) {
     EXPECT_EQ(ends, std::vector<bool>({false, true}));
 }
 
+TEST_F(BoardItemsTest, APairWithAHiddenSecondTilePlaysItsBurstsLater) {
+    // The bursts wait 0.3 s when the second tile is face down, then last a second.
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden" : "plain");
+        MapDraft map;
+        for (int x : {1, 3, 5}) map.Put(x, 1, 0, 1).Put(x, 4, 0, hidden ? V(BT::HIDDEN) : 1);
+        ASSERT_TRUE(Load(map.Text(), 2));
+        Pae* a = controller->FindBlock(1, 1, 0);
+        Pae* b = controller->FindBlock(1, 4, 0);
+        ASSERT_EQ(KindAt(1, 4, 0), hidden ? BT::HIDDEN : BT::NORMAL);
+        const int idle = controller->PooledCount(InGameController::FX::Good);
+        controller->ShowMatchFx(a, b);
+        EXPECT_EQ(controller->PooledCount(InGameController::FX::Good), idle - 2);
+        Wait(1.1);
+        EXPECT_EQ(controller->PooledCount(InGameController::FX::Good), hidden ? idle - 2 : idle);
+        Wait(0.3);
+        EXPECT_EQ(controller->PooledCount(InGameController::FX::Good), idle);
+    }
+}
+
 TEST_F(BoardItemsTest, PairMatchFeedbackPlaysItsSoundsAndTellsTheHud) {
     ASSERT_TRUE(Load(MapFile("level_001"), TypeCount("level_001")));
     int matched = 0;

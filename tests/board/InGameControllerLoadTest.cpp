@@ -18,7 +18,19 @@ std::string Loaded(const Velmora::Runtime::SpriteRenderer* layer) {
     return layer && layer->GetSprite() ? layer->GetSprite()->name : std::string();
 }
 
-class BoardLoadTest : public BoardTest {};
+class BoardLoadTest : public BoardTest {
+protected:
+    // The first tile of a kind in map order: coin tiles move with the shuffle of every load.
+    const Pae* FirstOf(int value) const {
+        // Ones are dealt open.
+        const BT kind = value == V(BT::NUM_1) ? BT::NUM_1_ON : Engine::GetBlockType(value);
+        for (const Pae* tile : controller->Blocks()) {
+            if (KindAt(tile->x(), tile->y(), tile->z()) == kind) return tile;
+        }
+        ADD_FAILURE() << "no tile of " << value;
+        return nullptr;
+    }
+};
 
 TEST_F(BoardLoadTest, TilesArePlacedByCellLayerAndHalfOffset) {
     MapDraft map;
@@ -185,6 +197,8 @@ TEST_F(BoardLoadTest, EachKindOfTileShowsItsOwnLayers) {
         {19001, "pae_number_9_1", false, "", "", "", true},
         {21000, "pae_squid", false, "", "pae_squid_icon_1", "pae_squid_gage_1", true},
         {23000, "pae_squid", false, "", "pae_squid_icon_3", "pae_squid_gage_3", true},
+        // The editor's coin tile: no kind of its own, a face of its own.
+        {30000, "pae_coin", false, "", "", "", true},
     };
     for (const KindLook& look : looks) {
         MapDraft map;
@@ -194,9 +208,9 @@ TEST_F(BoardLoadTest, EachKindOfTileShowsItsOwnLayers) {
         map.Put(5, 5, 0, 1).Put(7, 5, 0, 1);
         if (!bearing) map.Put(5, 7, 0, 1);
         ASSERT_TRUE(Load(map.Text(), 2)) << look.value;
-        const Pae* tile = controller->FindBlock(1, 1, 0);
-        ASSERT_NE(tile, nullptr);
         SCOPED_TRACE(look.value);
+        const Pae* tile = FirstOf(look.value);
+        ASSERT_NE(tile, nullptr);
         EXPECT_EQ(Shown(tile->_base), look.face);
         if (look.picture) {
             EXPECT_EQ(Shown(tile->_type).rfind("pae_base_", 0), 0u) << Shown(tile->_type);
@@ -218,6 +232,63 @@ TEST_F(BoardLoadTest, EachKindOfTileShowsItsOwnLayers) {
         EXPECT_FALSE(tile->Hint());
         EXPECT_FALSE(tile->Bad());
         EXPECT_FALSE(tile->Warning());
+    }
+}
+
+TEST_F(BoardLoadTest, EachKindInTheTrayShowsItsOwnFace) {
+    struct TrayLook {
+        int value;
+        std::string face;
+        std::string picture;  // "pae_base" for the level's picture of the tile's type
+    };
+    const std::vector<TrayLook> looks = {
+        {1, "pae_default", "pae_base"},
+        {6000, "pae_default", "pae_base"},
+        {3000, "pae_key_1_1", ""},
+        {4000, "pae_key_2_1", ""},
+        {5000, "pae_key_3_1", ""},
+        {7000, "pae_gift", ""},
+        {11000, "pae_number_1_1", ""},
+        {14001, "pae_number_4_1", ""},
+        {19001, "pae_number_9_1", ""},
+        {21000, "pae_squid", "pae_squid_icon_1"},
+        {22000, "pae_squid", "pae_squid_icon_2"},
+        {23000, "pae_squid", "pae_squid_icon_3"},
+        {30000, "pae_coin", ""},
+    };
+    for (const TrayLook& look : looks) {
+        SCOPED_TRACE(look.value);
+        MapDraft map;
+        for (int x : {1, 3, 5}) map.Put(x, 1, 0, look.value);
+        if (!Engine::IsContaindType(look.value)) {
+            for (int x : {1, 3, 5}) map.Put(x, 5, 0, 1);
+        }
+        ASSERT_TRUE(Load(map.Text(), 1));
+        const Pae* taken = FirstOf(look.value);
+        ASSERT_NE(taken, nullptr);
+        const std::string onBoard = Loaded(taken->_type);
+        Tap(taken->x(), taken->y(), taken->z());
+        ASSERT_EQ(engine().deckCount(), 1);
+        const DeckPae* slot = board.deck->_paeList[0];
+        EXPECT_TRUE(slot->_bg->Enabled());
+        ASSERT_NE(slot->_bg->GetSprite(), nullptr);
+        EXPECT_EQ(slot->_bg->GetSprite()->name, look.face);
+        if (look.picture.empty()) {
+            EXPECT_FALSE(slot->_icn->Enabled());
+        } else {
+            ASSERT_TRUE(slot->_icn->Enabled());
+            const std::string picture = slot->_icn->GetSprite()->name;
+            if (look.picture == "pae_base") {
+                EXPECT_EQ(picture.rfind("pae_base_", 0), 0u) << picture;
+                // The same picture as on the board, face down or not.
+                EXPECT_EQ(picture, onBoard);
+            } else {
+                EXPECT_EQ(picture, look.picture);
+            }
+        }
+        for (int i = 1; i < InGameController::DECK_COUNT; ++i) {
+            EXPECT_FALSE(board.deck->_paeList[static_cast<std::size_t>(i)]->_bg->Enabled()) << i;
+        }
     }
 }
 

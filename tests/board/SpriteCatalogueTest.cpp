@@ -8,10 +8,11 @@
 #include "board/SpriteAnimator.h"
 #include "board/SpriteImport.h"
 #include "runtime/core/Clock.h"
-#include "runtime/widgets/Image.h"
 #include "runtime/core/Log.h"
-#include "runtime/view/SpriteRenderer.h"
 #include "runtime/core/World.h"
+#include "runtime/view/SpriteRenderer.h"
+#include "runtime/widgets/Image.h"
+#include "runtime/widgets/RectTransform.h"
 
 namespace {
 
@@ -222,6 +223,42 @@ TEST_F(SpriteAnimatorTest, PlayOnAwakeStartsOnEnableAndAnImageFollowsItsFrames) 
     EXPECT_EQ(image->GetSprite()->name, "g0");
     world.Tick(3);
     EXPECT_EQ(image->GetSprite()->name, "g1");
+}
+
+TEST_F(SpriteAnimatorTest, NativeSizedFramesKeepTheirOwnPivotOnTheSamePoint) {
+    struct Frame {
+        const char* name;
+        float width, height, pivotX, pivotY;
+    };
+    const std::vector<Frame> frames = {
+        {"p0", 40, 60, 0.5f, 0.5f}, {"p1", 80, 30, 0.25f, 0.75f}, {"p2", 20, 50, 1.0f, 0.0f}};
+    Velmora::Runtime::Image* image = Velmora::Runtime::Image::Create("image", nullptr);
+    auto* animated = image->GetGameObject()->AddComponent<SpriteAnimator>();
+    for (const Frame& f : frames) {
+        auto sprite = std::make_shared<Velmora::Runtime::Sprite>(*MakeSprite(f.name));
+        sprite->nativeWidth = f.width;
+        sprite->nativeHeight = f.height;
+        sprite->pivotX = f.pivotX;
+        sprite->pivotY = f.pivotY;
+        animated->Add(f.name, sprite);
+    }
+    animated->m_Image = image;
+    animated->m_Interval = 0.05f;
+    animated->m_SetNativeSize = true;
+    animated->SetEnabled(false);
+    animated->SetEnabled(true);
+    animated->Play(false, nullptr);
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.name);
+        ASSERT_EQ(image->GetSprite()->name, f.name);
+        const Velmora::Runtime::RectTransform& rt = image->GetRectTransform();
+        EXPECT_NEAR(rt.Size().x, f.width, 1e-3f);
+        EXPECT_NEAR(rt.Size().y, f.height, 1e-3f);
+        // The sprite's pivot measures from the top, the rectangle's from the bottom.
+        EXPECT_NEAR(rt.Pivot().x, f.pivotX, 1e-4f);
+        EXPECT_NEAR(rt.Pivot().y, 1.0f - f.pivotY, 1e-4f);
+        world.Tick();
+    }
 }
 
 }  // namespace

@@ -20,11 +20,12 @@
 #include "data/DataBase.h"
 #include "data/Helper.h"
 #include "data/IParser.h"
+#include "data/Parser.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
-#include "runtime/resources/Resources.h"
-#include "runtime/io/WebClient.h"
 #include "runtime/core/World.h"
+#include "runtime/io/WebClient.h"
+#include "runtime/resources/Resources.h"
 #include "support/TempDataDir.h"
 
 namespace DataTests {
@@ -45,6 +46,11 @@ public:
     explicit RecordingParser(std::vector<ParsedTable>* parsed) : _parsed(parsed) {}
     void ParseStatic(Velmora::Util::TextArg key, Velmora::Util::TextArg jsonString) override {
         _parsed->push_back({std::string(key.Value()), std::string(jsonString.Value())});
+    }
+    // Trusts what the game's parser trusts.
+    [[nodiscard]] std::string CheckStatic(std::string_view key,
+                                          std::string_view jsonString) const override {
+        return Velmora::Statics::Parser().CheckStatic(key, jsonString);
     }
 
 private:
@@ -91,6 +97,13 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
+}
+
+// Puts at `path` a file that exists and opens but cannot be read: a link to this process's
+// memory at address 0, which fails with an I/O error even for root, whom no permission stops.
+inline void WriteUnreadable(const std::filesystem::path& path) {
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::create_symlink("/proc/self/mem", path);
 }
 
 // What one Load reported: how often, and with which values.

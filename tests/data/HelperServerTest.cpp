@@ -11,8 +11,8 @@
 #include "HelperFixture.h"
 #include "data/Helper.h"
 #include "runtime/core/Behaviour.h"
-#include "runtime/io/Files.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/io/Files.h"
 #include "support/LocalHttpServer.h"
 
 namespace DataTests {
@@ -42,6 +42,8 @@ protected:
         settings.serverUrl = at.Url(path);
         settings.connectTimeoutSeconds = 0.5;
         settings.timeoutSeconds = 0.5;
+        // Frames run faster than real time here: only the time-outs above end a download.
+        settings.budgetSeconds = 3600.0;
         return settings;
     }
 
@@ -86,6 +88,20 @@ TEST_F(HelperServerTest, DownloadsANewVersionOnceAndReadsItFromTheCacheAfterward
     EXPECT_EQ(parsed, (std::vector<ParsedTable>{{"Level", LEVEL_3}, {"RemoteConfig", CONFIG_1}}));
 }
 
+TEST_F(HelperServerTest, AnUnreadableCacheIsDownloadedAgainAndReplaced) {
+    server.Respond("GET", "/versions.json", 200, SERVER_LIST, "application/json");
+    server.Respond("GET", "/Level/data.json", 200, LEVEL_3, "application/json");
+    WriteUnreadable(std::filesystem::path(data.Path()) / "Static" / "Level_3.txt");
+
+    const auto paths = LoadFrom(server, Dev(server));
+
+    EXPECT_EQ(reports.values, std::vector<bool>{true});
+    EXPECT_EQ(paths, (std::vector<std::string>{"/versions.json", "/Level/data.json"}));
+    EXPECT_EQ(parsed, (std::vector<ParsedTable>{{"Level", LEVEL_3}, {"RemoteConfig", CONFIG_1}}));
+    EXPECT_EQ(Cached("Level_3"), LEVEL_3);
+    EXPECT_TRUE(Logged(LogType::Warning, "static cache unreadable"));
+}
+
 TEST_F(HelperServerTest, TheListenerIsToldExactlyOnce) {
     server.Respond("GET", "/versions.json", 200, SERVER_LIST);
     server.Respond("GET", "/Level/data.json", 200, LEVEL_3);
@@ -103,6 +119,8 @@ struct BadTable {
 };
 
 TEST_F(HelperServerTest, ABadDownloadIsNeitherParsedNorCachedAndTheShippedVersionIsUsed) {
+    LocalHttpServer elsewhere;
+    elsewhere.Respond("GET", "/Level/data.json", 200, LEVEL_3);
     auto answer = [](int status, std::string body) {
         return [status, body](LocalHttpServer& at) {
             at.Respond("GET", "/Level/data.json", status, body);
@@ -116,6 +134,22 @@ TEST_F(HelperServerTest, ABadDownloadIsNeitherParsedNorCachedAndTheShippedVersio
         {"an object", answer(200, R"({"error":"no table"})")},
         {"cut short", answer(200, R"([{"id":0},{"id":1,"map_f)")},
         {"no answer", [](LocalHttpServer& at) { at.NeverAnswer("GET", "/Level/data.json"); }},
+        {"an empty array", answer(200, "[]")},
+        {"a header only", answer(200, R"([{"id":"int"}])")},
+        {"records without an id", answer(200, R"([{"id":0},{"map_file_name":"three"}])")},
+        {"a list where a text goes", answer(200, R"([{"id":0},{"id":1,"map_file_name":[3]}])")},
+        {"a word where a number goes", answer(200, R"([{"id":0},{"id":1,"type_count":"4"},)"
+                                                   R"({"id":2,"type_count":"four"}])")},
+        // Compressed on the wire (the client asks for it) to a few kilobytes.
+        {"a table far beyond any real one", answer(200, R"([{"id":0},{"id":1,"map_file_name":")" +
+                                                            std::string(2 << 20, 'a') + R"("}])")},
+        {"a redirect to another host",
+         [&elsewhere](LocalHttpServer& at) {
+             at.Handle("GET", "/Level/data.json",
+                       [&elsewhere](const httplib::Request&, httplib::Response& response) {
+                           response.set_redirect(elsewhere.Url("/Level/data.json"));
+                       });
+         }},
     };
     for (const BadTable& bad : cases) {
         SCOPED_TRACE(bad.what);
@@ -135,6 +169,66 @@ TEST_F(HelperServerTest, ABadDownloadIsNeitherParsedNorCachedAndTheShippedVersio
     EXPECT_TRUE(
         Logged(LogType::Warning, "static table Level version 3 not downloaded (HttpError 404"));
     EXPECT_TRUE(Logged(LogType::Log, "static table Level: using version 1"));
+    EXPECT_TRUE(Logged(LogType::Warning, "not a usable table: record 1: no positive \"id\""));
+    EXPECT_TRUE(Logged(LogType::Warning, "larger than"));
+    EXPECT_TRUE(Logged(LogType::Warning, "Redirect to another host refused"));
+    EXPECT_EQ(elsewhere.RequestCount(), 0U);
+}
+
+TEST_F(HelperServerTest, ACachedCopyThatIsNoTableIsDownloadedAgain) {
+    server.Respond("GET", "/versions.json", 200, SERVER_LIST);
+    server.Respond("GET", "/Level/data.json", 200, LEVEL_3);
+    const std::filesystem::path cache = std::filesystem::path(data.Path()) / "Static";
+    WriteFile(cache / "Level_3.txt", R"([{"id":"int"}])");
+
+    const auto paths = LoadFrom(server, Dev(server));
+
+    EXPECT_EQ(paths, (std::vector<std::string>{"/versions.json", "/Level/data.json"}));
+    EXPECT_EQ(parsed, (std::vector<ParsedTable>{{"Level", LEVEL_3}, {"RemoteConfig", CONFIG_1}}));
+    EXPECT_EQ(Cached("Level_3"), LEVEL_3);
+    EXPECT_EQ(ReadFile(cache / "Level_3.txt.corrupt"), R"([{"id":"int"}])");
+}
+
+TEST_F(HelperServerTest, ASilentServerCostsStartUpOneBudgetInAll) {
+    struct Silence {
+        const char* what;
+        std::function<void(LocalHttpServer&)> serve;
+        std::vector<std::string> paths;
+    };
+    const std::vector<Silence> cases = {
+        {"the version list",
+         [](LocalHttpServer& at) { at.NeverAnswer("GET", "/versions.json"); },
+         {"/versions.json"}},
+        {"a table",
+         [](LocalHttpServer& at) {
+             at.Respond("GET", "/versions.json", 200, R"({"Level":3,"RemoteConfig":2})");
+             at.NeverAnswer("GET", "/Level/data.json");
+             at.NeverAnswer("GET", "/RemoteConfig/data.json");
+         },
+         {"/versions.json", "/Level/data.json"}},
+    };
+    for (const Silence& silence : cases) {
+        SCOPED_TRACE(silence.what);
+        LocalHttpServer own;
+        silence.serve(own);
+        HelperSettings settings = Dev(own);
+        settings.connectTimeoutSeconds = 30.0;
+        settings.timeoutSeconds = 30.0;
+        settings.budgetSeconds = 2.0;
+        const double start = clock.Seconds();
+
+        const auto paths = LoadFrom(own, settings);
+
+        // Told once the game's clock passed the budget, with the shipped tables.
+        EXPECT_EQ(reports.values, std::vector<bool>{true});
+        EXPECT_NEAR(clock.Seconds() - start, 2.0, 0.1);
+        EXPECT_EQ(paths, silence.paths);
+        EXPECT_EQ(parsed,
+                  (std::vector<ParsedTable>{{"Level", LEVEL_1}, {"RemoteConfig", CONFIG_1}}));
+        EXPECT_FALSE(IsCached("Level_3"));
+        EXPECT_TRUE(Logged(LogType::Warning,
+                           "static data download out of time after 2 s: starting with the tables"));
+    }
 }
 
 TEST_F(HelperServerTest, ABadVersionListFallsBackToTheShippedOne) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "HelperFixture.h"
@@ -13,6 +15,7 @@
 #include "data/Level.h"
 #include "data/Parser.h"
 #include "data/RemoteConfig.h"
+#include "runtime/io/Files.h"
 #include "runtime/resources/Resources.h"
 
 namespace DataTests {
@@ -25,21 +28,80 @@ using Velmora::Statics::HelperSettings;
 const char* LEVEL_1 = R"([{"id":0},{"id":1,"map_file_name":"one"}])";
 const char* LEVEL_3 = R"([{"id":0},{"id":1,"map_file_name":"three"}])";
 const char* CONFIG_1 = R"([{"key":""},{"key":"SUCCESS_COIN","value":"5"}])";
+const char* CACHED_LEVEL_3 = R"([{"id":0},{"id":1,"map_file_name":"cached three"}])";
 
 TEST_F(HelperTest, ReleaseLoadPrefersTheCachedCopyOfTheListedVersion) {
     resources.Shipped("versions", R"({"Level":3,"RemoteConfig":"1"})");
     resources.Shipped("Level_3", LEVEL_3);
     resources.Shipped("RemoteConfig_1", CONFIG_1);
-    WriteFile(std::filesystem::path(data.Path()) / "Static" / "Level_3.txt", "[cached level 3]");
+    WriteFile(std::filesystem::path(data.Path()) / "Static" / "Level_3.txt", CACHED_LEVEL_3);
     Init();
 
     Helper::Load(reports.Listener());
 
     // Reported before Load returned, once; tables in the order of the version list.
     EXPECT_EQ(reports.values, std::vector<bool>{true});
-    EXPECT_EQ(parsed, (std::vector<ParsedTable>{{"Level", "[cached level 3]"},
-                                                {"RemoteConfig", CONFIG_1}}));
+    EXPECT_EQ(parsed,
+              (std::vector<ParsedTable>{{"Level", CACHED_LEVEL_3}, {"RemoteConfig", CONFIG_1}}));
     EXPECT_FALSE(Helper::IsLoading());
+}
+
+struct BadCopy {
+    const char* what;
+    const char* text;
+};
+
+// Copies that parse as something, or not at all, yet hold no level to play.
+const std::vector<BadCopy> BAD_TABLES = {
+    {"garbage", "[cached level 3"},
+    {"an object", R"({"id":1})"},
+    {"an empty array", "[]"},
+    {"a header only", R"([{"id":"int"}])"},
+    {"a header without id or key", R"([{"name":0},{"id":1}])"},
+    {"a record without an id", R"([{"id":0},{"map_file_name":"three"}])"},
+    {"a record that is not an object", R"([{"id":0},{"id":1},7])"},
+    {"an id of 0", R"([{"id":0},{"id":0,"map_file_name":"three"}])"},
+    {"a text where a number goes", R"([{"id":0},{"id":1,"type_count":"four"}])"},
+    {"a list where a text goes", R"([{"id":0},{"id":1,"map_file_name":["three"]}])"},
+};
+
+TEST_F(HelperTest, ACachedCopyThatIsNoTableIsMovedAsideAndTheShippedOneUsed) {
+    resources.Shipped("versions", R"({"Level":3,"RemoteConfig":1})");
+    resources.Shipped("Level_3", LEVEL_3);
+    resources.Shipped("RemoteConfig_1", CONFIG_1);
+    const std::filesystem::path cache = std::filesystem::path(data.Path()) / "Static";
+    for (const BadCopy& bad : BAD_TABLES) {
+        SCOPED_TRACE(bad.what);
+        std::filesystem::remove_all(cache);
+        WriteFile(cache / "Level_3.txt", bad.text);
+        Helper::Shutdown();
+        Init();
+        parsed.clear();
+
+        Helper::Load(reports.Listener());
+
+        EXPECT_EQ(parsed,
+                  (std::vector<ParsedTable>{{"Level", LEVEL_3}, {"RemoteConfig", CONFIG_1}}));
+        EXPECT_EQ(Velmora::Runtime::Files::List(cache.string()),
+                  std::vector<std::string>{"Level_3.txt.corrupt"});
+        EXPECT_EQ(ReadFile(cache / "Level_3.txt.corrupt"), bad.text);
+    }
+    EXPECT_TRUE(Logged(LogType::Warning, "Level_3.txt not used (record 1: no positive \"id\")"));
+}
+
+TEST_F(HelperTest, TheShippedTablesPassTheGamesCheck) {
+    Velmora::Runtime::Resources::ResetRoots();  // the game's own assets
+    const Velmora::Statics::Parser parser;
+    for (const char* table : {"Level_1", "RemoteConfig_1"}) {
+        const std::optional<std::string> text =
+            Velmora::Runtime::Resources::LoadText(std::string("text/statics/") + table);
+        ASSERT_TRUE(text) << table;
+        const std::string name(table, std::string_view(table).find('_'));
+        EXPECT_EQ(parser.CheckStatic(name, *text), "") << table;
+    }
+    for (const BadCopy& bad : BAD_TABLES) {
+        EXPECT_NE(parser.CheckStatic("Level", bad.text), "") << bad.what;
+    }
 }
 
 TEST_F(HelperTest, ReleaseLoadSkipsAVersionFoundNowhere) {
@@ -149,6 +211,33 @@ TEST_F(HelperTest, LoadDataReadsTheCacheBeforeTheShippedText) {
 
     EXPECT_FALSE(Helper::LoadData("Level", 7, text));
     EXPECT_FALSE(Helper::LoadData("../statics/Level", 1, text));
+}
+
+TEST_F(HelperTest, AnUnreadableCacheCountsAsNotFound) {
+    resources.Shipped("versions", R"({"Level":3,"RemoteConfig":1})");
+    resources.Shipped("Level_3", LEVEL_3);
+    resources.Shipped("RemoteConfig_1", CONFIG_1);
+    const std::filesystem::path cache =
+        std::filesystem::path(data.Path()) / "Static" / "Level_3.txt";
+    WriteUnreadable(cache);
+    Init();
+
+    std::string text = "[left over]";
+    // Whatever the loader answers, it is never the copy it could not read.
+    if (Helper::LoadData("Level", 3, text)) {
+        EXPECT_EQ(text, LEVEL_3);
+    }
+    EXPECT_TRUE(Logged(LogType::Warning, "static cache unreadable: Cannot read " + cache.string()));
+
+    Helper::Load(reports.Listener());
+    EXPECT_EQ(reports.values, std::vector<bool>{true});
+    ASSERT_FALSE(parsed.empty());
+    EXPECT_EQ(parsed.back(), (ParsedTable{"RemoteConfig", CONFIG_1}));
+    for (const ParsedTable& table : parsed) {
+        if (table.table == "Level") {
+            EXPECT_EQ(table.text, LEVEL_3);
+        }
+    }
 }
 
 TEST_F(HelperTest, LoadBeforeInitReportsFalseAtOnce) {

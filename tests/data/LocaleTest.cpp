@@ -17,9 +17,9 @@
 #include "runtime/core/Application.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/World.h"
 #include "runtime/widgets/Image.h"
 #include "runtime/widgets/Text.h"
-#include "runtime/core/World.h"
 #include "support/TempDataDir.h"
 
 namespace DataTests {
@@ -46,7 +46,9 @@ protected:
             {"id":0,"key":""},
             {"id":1,"key":"play","en":"Play","ja":"プレイ","ko":"플레이","zh_simp":"开始",
              "zh_trad":"開始","de":"Spielen","fr":"Jouer","es":"Jugar","th":"เล่น","id_":"Main"},
-            {"id":2,"key":"two_lines","en":"Stage\\nclear","de":"","ko":"ends \\","ja":null}
+            {"id":2,"key":"two_lines","en":"Stage\\nclear","de":"","ko":"ends \\","ja":null},
+            {"id":3,"key":"breaks","en":"One\\nTwo\\nThree","ko":"\\n\\nLast\\n",
+             "ja":"a\\\\nb","es":"\\\\","fr":"\\n"}
         ])");
     }
     ~LocaleTest() override {
@@ -101,9 +103,26 @@ TEST_F(LocaleTest, ThePlayersChoiceWinsOverTheDevice) {
     EXPECT_EQ(ExtensionMethod::Locale("play"), "플레이");
 }
 
-TEST_F(LocaleTest, ABackslashNIsALineBreak) {
-    EXPECT_EQ(ExtensionMethod::Locale("two_lines", 10), "Stage\nclear");
-    EXPECT_EQ(ExtensionMethod::Locale("two_lines", 23), "ends \\");  // a lone backslash stays
+struct BreakCase {
+    const char* key;
+    int language;
+    const char* expected;
+};
+
+TEST_F(LocaleTest, EveryBackslashNIsALineBreak) {
+    const std::vector<BreakCase> cases = {
+        {"two_lines", 10, "Stage\nclear"},
+        {"breaks", 10, "One\nTwo\nThree"},
+        {"breaks", 23, "\n\nLast\n"},  // side by side, first and last
+        {"breaks", 22, "a\\\nb"},      // the backslash before the pair stays
+        {"breaks", 14, "\n"},          // the text is nothing but a pair
+        {"breaks", 34, "\\\\"},        // backslashes without an n stay
+        {"two_lines", 23, "ends \\"},  // a lone backslash at the end stays
+    };
+    for (const BreakCase& c : cases) {
+        EXPECT_EQ(ExtensionMethod::Locale(c.key, c.language), c.expected)
+            << c.key << " in " << c.language;
+    }
 }
 
 TEST_F(LocaleTest, AMissingTextGivesTheKeyAndAnEmptyOneStaysEmpty) {

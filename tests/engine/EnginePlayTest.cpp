@@ -88,8 +88,9 @@ std::vector<ValidateCase> ValidateCases() {
         for (int k = 0; plain < 120; ++k, ++plain) d.Put(k % 10, 5 + k / 10, 1, BT::NORMAL);
         if (mission)
             for (int x = 0; x < 3; ++x) d.Put(x, 0, 0, BT::MISSION);
-        cases.push_back(
-            {mission ? "a mission clears a big board" : "a big board without mission", d, mission});
+        // Three missions empty every cell: the last rendering is the empty board's.
+        cases.push_back({mission ? "a mission clears a big board" : "a big board without mission",
+                         d, mission, mission});
     }
     return cases;
 }
@@ -111,6 +112,8 @@ TEST(EngineValidate, SelfPlayTellsWhetherALevelClears) {
             EXPECT_EQ(last.rfind("[[ END ]]\n", 0), 0u);
             if (c.endsEmpty) {
                 EXPECT_EQ(last, "[[ END ]]" + empty.RenderBoard());
+            } else {
+                EXPECT_NE(last, "[[ END ]]" + empty.RenderBoard());
             }
         }
     }

@@ -207,6 +207,35 @@ TEST_F(EngineTripleEffects, AnOpenNumberOpensTheNextNumber) {
     EXPECT_EQ(engine.GetBlockType(8, 1, 1), BT::NUM_9);
 }
 
+TEST(EngineNumbers, EachOpenNumberOpensOnlyTheNext) {
+    const BT open[] = {BT::NUM_1_ON, BT::NUM_2_ON, BT::NUM_3_ON, BT::NUM_4_ON, BT::NUM_5_ON,
+                       BT::NUM_6_ON, BT::NUM_7_ON, BT::NUM_8_ON, BT::NUM_9_ON};
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        // Two closed tiles of every number from 2 to 9, in two layers; the ones open.
+        MapDraft draft;
+        for (int m = 1; m <= 9; ++m) {
+            draft.Put(m, 0, 0, 10000 + 1000 * m).Put(m, 3, 2, 10000 + 1000 * m);
+        }
+        Engine engine;
+        ASSERT_TRUE(LoadDraft(engine, draft));
+        const int next = 10000 + 1000 * (n + 1);
+        const std::vector<CellChange> opened = engine.MatchSPBlock(open[n - 1]);
+        if (n == 9) {
+            EXPECT_TRUE(opened.empty());
+        } else {
+            EXPECT_EQ(opened,
+                      (std::vector<CellChange>{{0, 0, n + 1, next + 1}, {2, 3, n + 1, next + 1}}));
+        }
+        for (int m = 2; m <= 9; ++m) {
+            const int value = 10000 + 1000 * m + (m == n + 1 ? 1 : 0);
+            EXPECT_EQ(engine.GetBlockType(m, 0, 0), static_cast<BT>(value)) << m;
+            EXPECT_EQ(engine.GetBlockType(m, 3, 2), static_cast<BT>(value)) << m;
+            EXPECT_EQ(engine.IsSelectable(m, 0, 0), m == n + 1) << m;
+        }
+    }
+}
+
 TEST_F(EngineTripleEffects, MissionsClearTheWholeBoardOtherKindsNothing) {
     const std::vector<MapCell> before = engine.GetMap();
     for (BT kind : {BT::NORMAL, BT::BLACK_1, BT::ROCK_1, BT::NUM_9_ON, BT::BLANK}) {

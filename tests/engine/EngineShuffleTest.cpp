@@ -1,5 +1,6 @@
 // Shuffling moves only the plain pictures; the hint prefers tiles that help the tray.
 #include <limits>
+#include <random>
 #include <tuple>
 
 #include "EngineTestSupport.h"
@@ -74,6 +75,42 @@ TEST(EngineShuffle, DrawsPairTheFirstHalfWithTheSecond) {
         engine.DoShuffle(1);
         EXPECT_EQ(Values(engine)[4], 2);
     }
+}
+
+TEST(EngineShuffle, EachExchangeTradesAFirstHalfEntryWithASecondHalfOneCoinsIncluded) {
+    // Targets in scan order: plain, coin, plain, coin, plain, coin (then hidden tiles, which
+    // stay). With six targets the halves are 0-2 and 3-5.
+    MapDraft draft;
+    for (int x = 0; x < 6; ++x) draft.Put(x, 0, 0, x % 2 == 0 ? V(BT::NORMAL) : 30000);
+    for (int x = 0; x < 3; ++x) draft.Put(x, 1, 0, BT::HIDDEN);
+    Engine engine;
+    ASSERT_TRUE(LoadDraft(engine, draft, 1));
+    const std::vector<int> before = Values(engine);
+
+    // Recorded draws; then the same exchanges worked out here as the rule gives them.
+    std::vector<std::pair<int, int>> ranges;
+    std::vector<int> draws;
+    std::mt19937 source(5);
+    engine.SetRandom([&](int low, int high) {
+        ranges.push_back({low, high});
+        draws.push_back(std::uniform_int_distribution<int>(low, high - 1)(source));
+        return draws.back();
+    });
+    ASSERT_TRUE(engine.DoShuffle(1));
+    ASSERT_EQ(ranges.size(), 30u) << "one shuffle: ten rounds over a half of three";
+    std::vector<int> targets(before.begin(), before.begin() + 6);
+    for (int round = 0, k = 0; round < 10; ++round) {
+        for (int i = 0; i < 3; ++i, ++k) std::swap(targets[i], targets[draws[k] + 3]);
+    }
+    for (const auto& range : ranges) EXPECT_EQ(range, std::make_pair(0, 3));
+    std::vector<int> after = Values(engine);
+    EXPECT_EQ(std::vector<int>(after.begin(), after.begin() + 6), targets);
+    EXPECT_EQ(std::vector<int>(after.begin() + 6, after.end()),
+              std::vector<int>(before.begin() + 6, before.end()));
+    // The coins left the cells they were dealt to.
+    EXPECT_NE(std::vector<int>(after.begin(), after.begin() + 6),
+              std::vector<int>(before.begin(), before.begin() + 6));
+    EXPECT_EQ(std::count(after.begin(), after.end(), 30000), 3);
 }
 
 TEST(EngineShuffle, AStrayRandomSourceCannotBreakTheBoard) {

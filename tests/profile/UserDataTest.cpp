@@ -81,6 +81,20 @@ TEST_F(ProfileTest, EveryFieldSurvivesASaveAndALoad) {
     EXPECT_EQ(FolderNames(), std::vector<std::string>{std::string(UserData::FILE_NAME)});
 }
 
+TEST_F(ProfileTest, EmptyAndNullDatesSurviveASaveAndALoad) {
+    for (const char* date : {"", "null", " ", "not a date"}) {
+        SCOPED_TRACE(std::string("\"") + date + "\"");
+        ClearFolder();
+        UserData saved = EveryFieldSet();
+        saved.lst_heart_tm = date;
+        saved.infinity_heart_tm = date;
+        ASSERT_TRUE(UserData::SaveToLocal(saved));
+
+        EXPECT_EQ(UserData::LoadFromLocal(), saved);
+        EXPECT_TRUE(errors.empty());
+    }
+}
+
 TEST_F(ProfileTest, TextsBeyondAsciiSurviveTheUtf16Form) {
     UserData saved = EveryFieldSet();
     saved.lst_heart_tm = "하트 \xF0\x9F\x8D\x93 \"quoted\" \\ end";  // Hangul, an emoji, escapes

@@ -1,6 +1,7 @@
 // The profile facade: setters and their floors, the dirty flag and when the file is written,
 // the language that follows the device, and the profile before it is loaded.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -134,6 +135,65 @@ TEST_F(ProfileTest, AFailedSaveIsTriedAgainOnTheNextSave) {
     const auto written = UserData::Decode(ReadFile(ProfilePath()), why);
     ASSERT_TRUE(written) << why;
     EXPECT_EQ(written->coin, 250);
+}
+
+struct Unreadable {
+    const char* what;
+    // Puts something that cannot be read where the profile goes; false when this machine
+    // cannot make it (a root user reads any file).
+    std::function<bool(const std::string& path)> make;
+    // What must still stand there after the run.
+    std::function<void(const std::string& path)> check;
+};
+
+TEST_F(ProfileTest, AProfileThatCannotBeReadIsLeftAsItIsAndNeverSavedOver) {
+    UserData kept = UserData::CreateDefault();
+    kept.coin = 4321;
+    kept.stage = 17;
+    const std::string keptText = UserData::Encode(kept);
+    const std::vector<Unreadable> cases = {
+        {"a folder in its place",
+         [](const std::string& path) {
+             std::filesystem::create_directory(path);
+             WriteFile(path + "/inside", "x");
+             return true;
+         },
+         [](const std::string& path) {
+             EXPECT_TRUE(std::filesystem::is_directory(path));
+             EXPECT_EQ(ReadFile(path + "/inside"), "x");
+         }},
+        {"no right to read it",
+         [&keptText](const std::string& path) {
+             WriteFile(path, keptText);
+             std::filesystem::permissions(path, std::filesystem::perms::none);
+             return ::geteuid() != 0;
+         },
+         [&keptText](const std::string& path) {
+             std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+             EXPECT_EQ(ReadFile(path), keptText);
+         }},
+    };
+    for (const Unreadable& unreadable : cases) {
+        SCOPED_TRACE(unreadable.what);
+        ClearFolder();
+        if (!unreadable.make(ProfilePath())) {
+            std::filesystem::permissions(ProfilePath(), std::filesystem::perms::owner_all);
+            continue;
+        }
+
+        User::Init(true);
+        ASSERT_TRUE(User::IsInitialize());
+        EXPECT_EQ(*User::Record(), UserData::CreateDefault());  // the game plays on
+        User::SetCoin(5);
+        User::Save();
+        User::SetStage(1);
+        User::Save();
+
+        EXPECT_EQ(FolderNames(), std::vector<std::string>{std::string(UserData::FILE_NAME)});
+        unreadable.check(ProfilePath());
+        ASSERT_EQ(errors.size(), 1U);  // said once, at the load
+        EXPECT_NE(errors[0].find("profile not read"), std::string::npos) << errors[0];
+    }
 }
 
 TEST_F(ProfileTest, EveryPropertySurvivesARestart) {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "runtime/core/Clock.h"
-#include "runtime/io/WebRequest.h"
 #include "runtime/core/World.h"
+#include "runtime/io/WebRequest.h"
 #include "support/LocalHttpServer.h"
 #include "support/WebPump.h"
 
@@ -247,6 +247,68 @@ TEST_F(WebClientTest, RedirectsAreFollowedOnlyToHttp) {
     SendAndWait(refused);
     EXPECT_EQ(refused->Result(), WebResult::NetworkError);
     EXPECT_EQ(refused->Text(), "");
+}
+
+TEST_F(WebClientTest, SameHostRedirectsStayOnTheHost) {
+    LocalHttpServer other;  // the same address on another port is another host
+    other.Respond("GET", "/new", 200, "elsewhere");
+    _server.Respond("GET", "/new", 200, "moved here");
+    auto redirect = [this](const std::string& pattern, std::string to) {
+        _server.Handle("GET", pattern, [to](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(to);
+        });
+    };
+    redirect("/old", "/new");
+    redirect("/twice", _server.Url("/old"));
+    redirect("/away", other.Url("/new"));
+    redirect("/loop", "/loop");
+    struct Case {
+        const char* path;
+        WebResult result;
+        const char* text;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"/old", WebResult::Success, "moved here", ""},
+        {"/twice", WebResult::Success, "moved here", ""},
+        {"/away", WebResult::NetworkError, "", "Redirect to another host refused"},
+        {"/loop", WebResult::NetworkError, "", "Too many redirects"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto request = WebRequest::Get(_server.Url(c.path));
+        request->SetSameHostRedirects(true);
+        SendAndWait(request);
+        EXPECT_EQ(request->Result(), c.result);
+        EXPECT_EQ(request->Text(), c.text);
+        if (*c.error == '\0') {
+            EXPECT_EQ(request->Error(), "");
+        } else {
+            EXPECT_NE(request->Error().find(c.error), std::string::npos) << request->Error();
+        }
+    }
+    EXPECT_EQ(other.RequestCount(), 0u);
+
+    auto anyHost = WebRequest::Get(_server.Url("/away"));  // the default follows
+    SendAndWait(anyHost);
+    EXPECT_EQ(anyHost->Text(), "elsewhere");
+}
+
+TEST_F(WebClientTest, ACompressedAnswerCountsAsDecompressed) {
+    _server.Respond("GET", "/bomb", 200, std::string(8 << 20, '0'));
+    auto whole = WebRequest::Get(_server.Url("/bomb"));
+    SendAndWait(whole);
+    ASSERT_EQ(whole->Result(), WebResult::Success);
+    EXPECT_FALSE(whole->ResponseHeader("Content-Encoding").empty());  // it came compressed
+    EXPECT_EQ(whole->Text().size(), size_t{8} << 20);
+
+    auto capped = WebRequest::Get(_server.Url("/bomb"));
+    capped->SetMaxResponseBytes(1 << 20);
+    SendAndWait(capped);
+    EXPECT_EQ(capped->Result(), WebResult::NetworkError);
+    EXPECT_EQ(capped->Text(), "");
+    EXPECT_NE(capped->Error().find("larger than 1048576 bytes"), std::string::npos)
+        << capped->Error();
 }
 
 TEST_F(WebClientTest, OversizedAnswerIsCutOff) {

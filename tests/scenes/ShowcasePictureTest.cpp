@@ -11,13 +11,13 @@
 #include <memory>
 #include <string>
 
-#include "runtime/view/Camera.h"
-#include "runtime/widgets/DrawPass.h"
+#include "board/InGameController.h"
 #include "runtime/core/SceneManager.h"
 #include "runtime/core/World.h"
 #include "runtime/sdl/SdlGame.h"
+#include "runtime/view/Camera.h"
+#include "runtime/widgets/DrawPass.h"
 #include "scenes/Showcase.h"
-#include "scenes/ShowcaseController.h"
 
 using namespace Velmora::Runtime;
 
@@ -48,13 +48,9 @@ protected:
         hooks.draw = [&](World& world, IRenderDevice& device) {
             pass.DrawWorld(world, device);
             // Where the bottom-left tile's face was drawn, for the check below.
-            if (auto* controller =
-                    world.FindObjectOfType<Mosslight::Scenes::ShowcaseController>()) {
-                for (const auto& tile : controller->tiles) {
-                    if (tile.x == 0 && tile.y == 3 && tile.z == 0) {
-                        tileCentre = controller->camera->WorldToScreenPoint(
-                            tile.object->Transform().Position());
-                    }
+            if (auto* board = world.FindObjectOfType<InGameController>()) {
+                if (const Pae* tile = board->FindBlock(2, 4, 0)) {
+                    tileCentre = Camera::Main()->WorldToScreenPoint(tile->position());
                 }
             }
         };
@@ -84,10 +80,12 @@ protected:
         return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance &&
                std::abs(c.b - b) <= tolerance;
     }
-    // Pixels in the box that stand out from `background` (label ink).
-    static int Ink(int x0, int y0, int x1, int y1, SDL_Color background) {
+    // Pixels in the box that stand out from the backdrop (label ink); the backdrop of each
+    // row is its colour at the box's left edge, kept clear of text.
+    static int Ink(int x0, int y0, int x1, int y1) {
         int ink = 0;
         for (int y = y0; y < y1; ++y) {
+            const SDL_Color background = At(x0, y);
             for (int x = x0; x < x1; ++x) {
                 const SDL_Color c = At(x, y);
                 if (std::abs(c.r - background.r) + std::abs(c.g - background.g) +
@@ -119,8 +117,10 @@ TEST_F(ShowcasePictureTest, TheGaugeIsFilledToItsEndAndDarkBeyond) {
     EXPECT_TRUE(Near(At(200, 160), 255, 210, 0)) << int(At(200, 160).r);
     EXPECT_TRUE(Near(At(470, 160), 255, 210, 0));
     EXPECT_TRUE(Near(At(520, 160), 12, 20, 16));
-    // The background of the scene, cleared by the board camera.
-    EXPECT_TRUE(Near(At(40, 260), 34, 52, 41));
+    // Below it the board's own backdrop: moss green.
+    const SDL_Color backdrop = At(40, 260);
+    EXPECT_GT(backdrop.g, backdrop.r + 20);
+    EXPECT_GT(backdrop.g, backdrop.b + 20);
 }
 
 TEST_F(ShowcasePictureTest, ATileFaceAndAButtonShowTheirColours) {
@@ -144,10 +144,10 @@ TEST_F(ShowcasePictureTest, LabelsLeaveInk) {
         for (int x = 150; x < 360; ++x) yellow += Near(At(x, y), 255, 210, 0, 30);
     }
     EXPECT_GT(yellow, 200);
-    // The status line, light on the scene's green.
-    EXPECT_GT(Ink(60, 1155, 660, 1185, SDL_Color{34, 52, 41, 255}), 300);
-    // And an empty stretch of the background has none.
-    EXPECT_EQ(Ink(20, 760, 700, 800, SDL_Color{34, 52, 41, 255}), 0);
+    // The status line, light on the board's moss.
+    EXPECT_GT(Ink(60, 1155, 660, 1185), 300);
+    // And an empty stretch of the backdrop has none.
+    EXPECT_EQ(Ink(20, 680, 700, 720), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The showcase on the test backend: it opens with a filling gauge and popping stars and then
-// stands still; a tap picks a tile into the tray; the sound button plays its effect (or says
-// the clip is missing); the switch mutes the music; typing shows in the status line.
+// stands still; the game's board takes a tapped tile into its tray; the hint button rings a
+// tile; the sound button plays its effect (or says the clip is missing); the switch mutes
+// the music; typing shows in the status line.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,28 +9,28 @@
 #include <functional>
 #include <string>
 
-#include "runtime/view/Animator.h"
+#include "board/InGameController.h"
 #include "runtime/audio/AudioOutput.h"
 #include "runtime/audio/AudioSource.h"
-#include "runtime/view/Camera.h"
 #include "runtime/core/Clock.h"
-#include "runtime/widgets/DrawPass.h"
-#include "runtime/widgets/Image.h"
-#include "runtime/input/Input.h"
-#include "runtime/widgets/RectTransform.h"
-#include "runtime/resources/Resources.h"
 #include "runtime/core/SceneManager.h"
+#include "runtime/core/World.h"
+#include "runtime/input/Input.h"
 #include "runtime/null/TestAudioDevice.h"
 #include "runtime/null/TestRenderDevice.h"
+#include "runtime/resources/Resources.h"
+#include "runtime/view/Animator.h"
+#include "runtime/view/Camera.h"
+#include "runtime/widgets/DrawPass.h"
+#include "runtime/widgets/Image.h"
+#include "runtime/widgets/RectTransform.h"
 #include "runtime/widgets/Text.h"
-#include "runtime/core/World.h"
 #include "scenes/Showcase.h"
 #include "scenes/ShowcaseController.h"
 #include "sound/ESound.h"
 
 using namespace Velmora::Runtime;
 using Mosslight::Scenes::ShowcaseController;
-using Mosslight::Scenes::ShowcaseTile;
 
 namespace {
 
@@ -111,32 +112,40 @@ TEST_F(ShowcaseTest, OpensWithTheGaugeAndStarsThenStandsStill) {
     }
 }
 
-TEST_F(ShowcaseTest, ATapOnTheBoardPicksTheNearestUncoveredTile) {
+TEST_F(ShowcaseTest, TheBoardIsTheGamesOwnAndATapTakesATileIntoItsTray) {
     Open();
-    const ShowcaseTile* corner = nullptr;
-    for (const ShowcaseTile& tile : controller->tiles) {
-        if (tile.x == 0 && tile.y == 3 && tile.z == 0) corner = &tile;
-    }
+    InGameController* board = world.FindObjectOfType<InGameController>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->GetEngine(), nullptr);
+    EXPECT_EQ(board->Blocks().size(), 34u);
+    EXPECT_EQ(board->BlockCount(), 33);
+    // The bottom-left tile of the lowest layer is free; a touch a little off its centre
+    // takes it, as on the in-game board.
+    const Pae* corner = board->FindBlock(2, 4, 0);
     ASSERT_NE(corner, nullptr);
-    const ScreenPoint at =
-        controller->camera->WorldToScreenPoint(corner->object->Transform().Position());
+    const ScreenPoint at = Camera::Main()->WorldToScreenPoint(corner->position());
     Tap({at.x + 5, at.y - 5});
-    EXPECT_EQ(controller->Selected(), corner);
-    EXPECT_EQ(corner->animator->CurrentState(), "Select");
-    EXPECT_EQ(Status(), "Picked tile 0,3,0 into the tray");
-    // The fourth tray slot now shows the tile's picture.
-    ASSERT_GE(controller->slots.size(), 4u);
-    EXPECT_TRUE(controller->slots[3].icon->Enabled());
-    ASSERT_NE(controller->slots[3].icon->GetSprite(), nullptr);
-    EXPECT_EQ(controller->slots[3].icon->GetSprite()->name,
-              "pae_base_" + std::string(corner->picture < 10 ? "00" : "0") +
-                  std::to_string(corner->picture));
-    // Tapped again: a wrong pick shakes it.
-    Tap({at.x, at.y});
-    EXPECT_EQ(corner->animator->CurrentState(), "Wrong");
-    // Covered tiles are never picked: a tap outside the board picks nothing either.
+    EXPECT_EQ(board->GetEngine()->deckCount(), 1);
+    EXPECT_FALSE(corner->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(Status(), "32 tiles left, 1 in the tray");
+    // Its slot shows it.
+    const Deck* tray = world.FindObjectOfType<Deck>();
+    ASSERT_NE(tray, nullptr);
+    EXPECT_TRUE(tray->_paeList[0]->_bg->Enabled());
+    // A tap beside the board takes nothing.
     Tap({10, 600});
-    EXPECT_EQ(controller->Selected(), corner);
+    EXPECT_EQ(board->GetEngine()->deckCount(), 1);
+}
+
+TEST_F(ShowcaseTest, TheHintButtonRingsATile) {
+    Open();
+    InGameController* board = world.FindObjectOfType<InGameController>();
+    ASSERT_NE(board, nullptr);
+    Tap(CentreOf("Hint Button"));
+    EXPECT_TRUE(board->IsHintShown());
+    EXPECT_EQ(Status(), "Hint: the ringed tile");
+    Tap(CentreOf("Hint Button"));
+    EXPECT_EQ(Status(), "<color=#ff8a65>No hint now</color>");
 }
 
 TEST_F(ShowcaseTest, TheSoundButtonPlaysItsEffect) {
@@ -171,10 +180,7 @@ TEST_F(ShowcaseTest, TheSwitchMutesTheMusicAndTheFieldTakesText) {
     Frame([](Input& input) { input.TextTyped("level_007"); });
     EXPECT_EQ(Status(), "Typing: level_007");
     Frame([](Input& input) { input.Key(KeyCode::Return, true); });
-    EXPECT_EQ(Status(), "Saved as level_007.txt");
-    // Shake with nothing picked says so in colour.
-    Tap(CentreOf("Shake Button"));
-    EXPECT_EQ(Status(), "<color=#ff8a65>Pick a tile first</color>");
+    EXPECT_EQ(Status(), "Name entered: level_007 (nothing is saved)");
 }
 
 }  // namespace

@@ -157,6 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"CloseWithoutReward", {"displayed", "hidden"}, 10, false},
         Ending{"RewardAloneCounts", {"displayed", "reward"}, 1, true},
         Ending{"DisplayFailure", {"failed"}, 1, false},
+        Ending{"RewardThenDisplayFailure", {"displayed", "reward", "failed"}, 1, true},
+        Ending{"RewardThenDisplayFailureLater", {"reward", "failed"}, 20, true},
         Ending{"RewardTooLateAfterClose", {"displayed", "hidden", "reward"}, 90, false}),
     [](const ::testing::TestParamInfo<Ending>& param) { return std::string(param.param.name); });
 

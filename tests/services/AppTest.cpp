@@ -240,12 +240,24 @@ TEST_F(AppTest, CreationActivatesAnAlreadyInitialisedAppEventsService) {
 
 TEST_F(AppTest, SecondApplicationObjectRemovesItself) {
     App* first = CreateApp();
-    App* second = CreateApp();
+    world.Tick();
+    const int activations = events->Activations();
+    // The first scene entered again builds its application object once more.
+    const Runtime::Ref<App> second = CreateApp();
     EXPECT_EQ(App::singleton(), first);
     world.Tick();
+
+    EXPECT_FALSE(second) << "the second application object lives on";
     EXPECT_EQ(App::singleton(), first);
     EXPECT_EQ(world.FindObjectOfType<App>(), first);
-    (void)second;
+    // It started nothing of its own on the way out.
+    EXPECT_EQ(events->Activations(), activations);
+    // The run's object still hears the log once the second is gone.
+    suite->WaitIdle();
+    world.Tick();
+    ASSERT_TRUE(first->IsServicesReady());
+    Runtime::Log::Error("after the second object");
+    EXPECT_EQ(suite->CrashLines().size(), 1u);
 }
 
 TEST_F(AppTest, RoutinesAndDelayedCallsNeedTheApplicationObject) {

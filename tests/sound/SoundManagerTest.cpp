@@ -15,9 +15,9 @@
 #include "runtime/core/Clock.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Log.h"
-#include "runtime/resources/Resources.h"
-#include "runtime/null/TestAudioDevice.h"
 #include "runtime/core/World.h"
+#include "runtime/null/TestAudioDevice.h"
+#include "runtime/resources/Resources.h"
 #include "sound/ESound.h"
 #include "sound/SoundManager.h"
 #include "support/TempDataDir.h"
@@ -192,10 +192,13 @@ TEST_F(SoundManagerTest, MissingClipIsLoggedOnEveryRequest) {
     SoundManager::PlayFX(MISSING, 0.0f);
     SoundManager::PlayFX(MISSING, 0.0f);
     SoundManager::PlayBGM(MISSING);
+    // A missing track is not taken for the one now set: asking again looks again.
+    SoundManager::PlayBGM(MISSING);
     EXPECT_TRUE(device.StartedClips().empty());
-    EXPECT_EQ(Lines(LogType::Log), (std::vector<std::string>{"No Sound : sound/sfx/Not_A_Sound",
-                                                             "No Sound : sound/sfx/Not_A_Sound",
-                                                             "No Sound : sound/bgm/Not_A_Sound"}));
+    EXPECT_EQ(Lines(LogType::Log),
+              (std::vector<std::string>{
+                  "No Sound : sound/sfx/Not_A_Sound", "No Sound : sound/sfx/Not_A_Sound",
+                  "No Sound : sound/bgm/Not_A_Sound", "No Sound : sound/bgm/Not_A_Sound"}));
     EXPECT_TRUE(Lines(LogType::Warning).empty());
     EXPECT_EQ(SoundManager::singleton()->CachedClipCount(), 0u);
 }

@@ -1,16 +1,20 @@
 // Starting the game; see GameStart.h.
 #include "app/game/GameStart.h"
 
+#include <optional>
 #include <ostream>
+#include <utility>
 
+#include "app/game/BoardMapFile.h"
+#include "app/game/GameLogSink.h"
+#include "app/game/LogRoutes.h"
 #include "board/InGameController.h"
 #include "runtime/core/Application.h"
-#include "runtime/widgets/DrawPass.h"
-#include "runtime/io/Files.h"
-#include "app/game/LogRoutes.h"
-#include "runtime/resources/Resources.h"
 #include "runtime/core/SceneManager.h"
+#include "runtime/io/Files.h"
+#include "runtime/resources/Resources.h"
 #include "runtime/sdl/SdlGame.h"
+#include "runtime/widgets/DrawPass.h"
 #include "scenes/BoardPlayScene.h"
 #include "scenes/Showcase.h"
 #include "util/NumberText.h"
@@ -21,13 +25,15 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: mosslight [--showcase | --board MAP [--types N]] [--screenshot FILE [--frames N]]\n"
-    "                 [--fullscreen | --windowed]\n"
+    "                 [--fullscreen | --windowed] [--verbose]\n"
     "  (no choice)        play the first level (keys: H hint, S shuffle, U undo)\n"
     "  --showcase         open the showcase of the game's views\n"
     "  --board MAP        play the map file MAP alone (keys: H hint, S shuffle, U undo)\n"
     "  --types N          picture types to deal on the board (1 to 42; default: the map's)\n"
     "  --screenshot FILE  draw offscreen, save frame N (default 1) as a 720x1280 PNG, exit\n"
-    "  --frames N         how many frames to run before the screenshot (1 to 100000)\n";
+    "  --frames N         how many frames to run before the screenshot (1 to 100000)\n"
+    "  --verbose          show every log line here, not only warnings and errors\n"
+    "                     (every line also goes to the log file in the data folder)\n";
 
 // Until the game's own stage flow exists, a plain start plays the first shipped level.
 constexpr const char* FIRST_LEVEL = "text/maps/level_001";
@@ -56,6 +62,8 @@ bool ParseStartArgs(const std::vector<std::string>& args, StartChoice& choice, s
                 return false;
             }
             choice.boardTypes = *types;
+        } else if (arg == "--verbose") {
+            choice.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             choice.help = true;
         } else if (arg == "--screenshot" || arg == "--frames") {
@@ -92,18 +100,23 @@ int RunMosslight(int argc, const char* const* argv, std::ostream& out, std::ostr
             err << "mosslight: the first level (" << FIRST_LEVEL << ") is missing\n";
             return 2;
         }
-        boardMap = *first;
-        Velmora::Runtime::RouteLowerLogsToRuntime(false);
-    } else if (choice.scene == StartChoice::Scene::Board) {
-        const Velmora::Runtime::FileResult read =
-            Velmora::Runtime::Files::ReadAllText(choice.boardMap, boardMap);
-        if (!read) {
-            err << "mosslight: cannot read the map " << choice.boardMap << ": " << read.Error()
-                << "\n";
+        if (const std::string why = MapRefusal(*first, choice.boardTypes); !why.empty()) {
+            err << "mosslight: the first level " << why << "\n";
             return 2;
         }
-        Velmora::Runtime::RouteLowerLogsToRuntime(false);
+        boardMap = *first;
+    } else if (choice.scene == StartChoice::Scene::Board) {
+        std::string reason;
+        std::optional<std::string> text = ReadBoardMap(choice.boardMap, choice.boardTypes, reason);
+        if (!text) {
+            err << "mosslight: " << reason << "\n";
+            return 2;
+        }
+        boardMap = std::move(*text);
     }
+    // The showcase too: the helpers' lines would otherwise reach the terminal unfiltered.
+    Velmora::Runtime::RouteLowerLogsToRuntime(false);
+    const GameLogSink logSink(err, choice.verbose, Velmora::Runtime::Files::PersistentDataPath());
 
     Velmora::Runtime::DrawPass pass;
     Velmora::Runtime::Sdl::GameHooks hooks;

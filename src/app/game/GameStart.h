@@ -14,6 +14,8 @@ struct StartChoice {
     enum class Scene { Showcase, Board };
     Scene scene = Scene::Board;
     bool help = false;
+    // --verbose: every log line on the terminal, not only warnings and errors.
+    bool verbose = false;
     // --board MAP [--types N]: the map file to play alone (empty: the first shipped level),
     // and its picture types (0: the count the map ends with).
     std::string boardMap;

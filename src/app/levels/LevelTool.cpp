@@ -1,190 +1,77 @@
-// Command parsing and the three commands of mosslight-levels.
+// Command parsing and the self-play commands of mosslight-levels: validate, render, play.
 #include "app/levels/LevelTool.h"
 
-#include <cerrno>
-#include <charconv>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <optional>
 #include <ostream>
-#include <sstream>
 
 #include "app/levels/BlockNames.h"
+#include "app/levels/Commands.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 
 namespace Mosslight::LevelTool {
 namespace {
 
-// The game's board: 7 layers of 10 rows by 10 columns.
-constexpr int RANK = 7;
-constexpr int WIDTH = 10;
-constexpr int HEIGHT = 10;
 // Validation plays with a tray of 10 slots and at most 100 attempts, as the editor does.
 constexpr int VALIDATE_DECK = 10;
 constexpr int PLAY_ATTEMPTS = 100;
-constexpr int GAME_DECK = 9;
 
 constexpr const char* USAGE =
     "usage: mosslight-levels <command> [options] MAP...\n"
     "\n"
     "commands:\n"
-    "  validate [--types N] MAP...   let the engine play each map by itself and report\n"
+    "  validate [--types N] [--seed S] MAP...\n"
+    "                                let the engine play each map by itself and report\n"
     "                                whether it clears (exit 0 only when all pass)\n"
     "  render [--types N] [--positions] MAP\n"
     "                                print the loaded board (or its position types)\n"
     "  play [--seed S] [--types N] [--verbose] MAP\n"
     "                                self-play one map, printing every move\n"
+    "  solve [--seed S] [--types N] [--limit N] MAP\n"
+    "                                search the deal of --seed with the game's tray of 9\n"
+    "                                and print a clearing sequence, one x,y,z a line;\n"
+    "                                exit 0 found, 1 proven impossible, 3 unknown\n"
+    "  stats [--runs N] [--seed S] [--limit N] [--csv] [--plot FILE.svg] MAP...\n"
+    "                                clear rates of the solver, a hint follower and a\n"
+    "                                random player over N deals, and a difficulty figure\n"
     "\n"
-    "  --types N   number of picture types (default: the map's own type-count line)\n"
-    "  --seed S    seed of the shuffles, for a repeatable play\n"
+    "  --types N   picture types, 1 to 42 (default: the map's own type-count line)\n"
+    "  --seed S    seed of the shuffles, for a repeatable deal (stats: the first deal)\n"
+    "  --limit N   positions the solver may search per deal before it says unknown\n"
+    "  --runs N    deals per map (default 100)\n"
     "  -h, --help  this text\n";
 
-struct Options {
-    std::string command;
-    std::vector<std::string> maps;
-    int types = -1;
-    std::optional<std::uint32_t> seed;
-    bool positions = false;
-    bool verbose = false;
-};
-
-template <typename T>
-std::optional<T> ParseNumber(const std::string& text) {
-    T value{};
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-    return value;
-}
-
-// Returns an error text, or nothing when the command line is good.
-std::optional<std::string> ParseArgs(const std::vector<std::string>& args, Options& options) {
-    if (args.empty()) return std::string("no command given");
-    options.command = args[0];
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= args.size()) return std::nullopt;
-            return args[++i];
-        };
-        if (arg == "--types") {
-            auto text = value();
-            auto n = text ? ParseNumber<int>(*text) : std::nullopt;
-            if (!n || *n < 0) return "--types needs a whole number of 0 or more";
-            options.types = *n;
-        } else if (arg == "--seed") {
-            auto text = value();
-            auto n = text ? ParseNumber<std::uint32_t>(*text) : std::nullopt;
-            if (!n) return std::string("--seed needs a whole number from 0 to 4294967295");
-            options.seed = *n;
-        } else if (arg == "--positions") {
-            options.positions = true;
-        } else if (arg == "--verbose") {
-            options.verbose = true;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            return "unknown option " + arg;
-        } else {
-            options.maps.push_back(arg);
-        }
-    }
-    if (options.maps.empty()) return "no map file given";
-    if (options.command != "validate" && options.maps.size() > 1)
-        return options.command + " takes one map file";
-    return std::nullopt;
-}
-
-// Reads a whole map file, or explains why it can't.
-std::optional<std::string> ReadMap(const std::string& path, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        error = "cannot read '" + path + "': no such file";
-        return std::nullopt;
-    }
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = "cannot read '" + path + "': not a regular file";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read '" + path + "': " + std::strerror(errno);
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read '" + path + "': read error";
-        return std::nullopt;
-    }
-    return text.str();
-}
-
-// Keeps the engine's warnings and errors while it works, so that a map that fails to load
-// can say why; with `echo` every line also goes to `err`.
-class EngineLogCapture {
-public:
-    EngineLogCapture(std::ostream& err, bool echo) {
-        EngineLog::SetSink(
-            [this, &err, echo](EngineLogLevel level, std::string_view message) {
-                if (level != EngineLogLevel::Info) {
-                    _problems.emplace_back(message);
-                } else if (message.find('\n') == std::string_view::npos) {
-                    _lastInfo = message;  // board renderings span lines; reasons don't
-                }
-                if (echo) err << message << '\n';
-            },
-            echo);
-    }
-    ~EngineLogCapture() { EngineLog::ResetSink(); }
-    EngineLogCapture(const EngineLogCapture&) = delete;
-    EngineLogCapture& operator=(const EngineLogCapture&) = delete;
-
-    void Clear() {
-        _problems.clear();
-        _lastInfo.clear();
-    }
-    std::string Reason() const {
-        if (!_problems.empty()) return _problems.back();
-        if (!_lastInfo.empty()) return _lastInfo;
-        return "not a map of 7 layers of 10 x 10";
-    }
-
-private:
-    std::vector<std::string> _problems;
-    std::string _lastInfo;
-};
+}  // namespace
 
 int Validate(const Options& options, std::ostream& out, std::ostream& err) {
     EngineLogCapture log(err, options.verbose);
     const std::size_t total = options.maps.size();
     std::size_t passed = 0;
     for (std::size_t i = 0; i < total; ++i) {
-        const std::string& path = options.maps[i];
+        const std::string shown = Printable(options.maps[i]);
         if (total > 1) out << '[' << (i + 1) << '/' << total << "] ";
         std::string error;
-        auto text = ReadMap(path, error);
+        auto text = ReadMap(options.maps[i], error);
         if (!text) {
-            out << path << ": FAIL (" << error << ")\n";
+            out << shown << ": FAIL (" << error << ")\n";
             continue;
         }
         log.Clear();
         Engine counter;
-        if (!counter.Load(*text, RANK, WIDTH, HEIGHT, options.types, VALIDATE_DECK)) {
-            out << path << ": FAIL (does not load: " << log.Reason() << ")\n";
+        if (!LoadAsGame(counter, *text, options.types, VALIDATE_DECK, log, error)) {
+            out << shown << ": FAIL (" << error << ")\n";
             continue;
         }
         const int tiles = counter.GetRemaindBlockCount();
         if (tiles == 0) {
             // The engine skips lines it can't read as rows, so a text that is no map at all
             // loads as an empty board: a level that would be won before the first tap.
-            out << path << ": FAIL (no tiles to clear: not a map of 10 cells a row?)\n";
+            out << shown << ": FAIL (no tiles to clear: not a map of 10 cells a row?)\n";
             continue;
         }
         Engine engine;
         if (options.seed) engine.Seed(*options.seed);
         const bool ok = engine.Validate(*text, RANK, WIDTH, HEIGHT, options.types);
-        out << path << ": " << tiles << " tiles, "
+        out << shown << ": " << tiles << " tiles, "
             << (ok ? "PASS" : "FAIL (not cleared by self-play)") << '\n';
         if (ok) ++passed;
         out.flush();
@@ -193,8 +80,9 @@ int Validate(const Options& options, std::ostream& out, std::ostream& err) {
     return passed == total ? 0 : 1;
 }
 
-bool LoadForCommand(Engine& engine, const Options& options, int deck, EngineLogCapture& log,
-                    std::ostream& err) {
+// Loads the command's one map with the game's refusals; on failure says why on `err`.
+static bool LoadForCommand(Engine& engine, const Options& options, int deck, EngineLogCapture& log,
+                           std::ostream& err) {
     std::string error;
     auto text = ReadMap(options.maps[0], error);
     if (!text) {
@@ -202,9 +90,8 @@ bool LoadForCommand(Engine& engine, const Options& options, int deck, EngineLogC
         return false;
     }
     if (options.seed) engine.Seed(*options.seed);
-    if (!engine.Load(*text, RANK, WIDTH, HEIGHT, options.types, deck)) {
-        err << "mosslight-levels: " << options.maps[0] << " does not load: " << log.Reason()
-            << '\n';
+    if (!LoadAsGame(engine, *text, options.types, deck, log, error)) {
+        err << "mosslight-levels: " << Printable(options.maps[0]) << ' ' << error << '\n';
         return false;
     }
     return true;
@@ -214,13 +101,13 @@ int Render(const Options& options, std::ostream& out, std::ostream& err) {
     EngineLogCapture log(err, options.verbose);
     Engine engine;
     if (!LoadForCommand(engine, options, GAME_DECK, log, err)) return 1;
-    out << options.maps[0] << ": " << engine.GetRemaindBlockCount() << " tiles, "
+    out << Printable(options.maps[0]) << ": " << engine.GetRemaindBlockCount() << " tiles, "
         << engine.NormalTypeCnt() << " picture types\n";
     out << (options.positions ? engine.RenderPositions() : engine.RenderBoard());
     return 0;
 }
 
-std::string TrayText(const Engine& engine) {
+static std::string TrayText(const Engine& engine) {
     std::string tray = "[";
     for (int i = 0; i < engine.deckCount(); ++i) {
         if (i > 0) tray += ' ';
@@ -233,7 +120,7 @@ int Play(const Options& options, std::ostream& out, std::ostream& err) {
     EngineLogCapture log(err, options.verbose);
     Engine engine;
     if (!LoadForCommand(engine, options, VALIDATE_DECK, log, err)) return 1;
-    out << options.maps[0] << ": " << engine.GetRemaindBlockCount() << " tiles, tray of "
+    out << Printable(options.maps[0]) << ": " << engine.GetRemaindBlockCount() << " tiles, tray of "
         << VALIDATE_DECK << '\n';
     int moves = 0;
     int attempt = 0;
@@ -264,8 +151,6 @@ int Play(const Options& options, std::ostream& out, std::ostream& err) {
     return 1;
 }
 
-}  // namespace
-
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     for (const std::string& arg : args) {
         if (arg == "-h" || arg == "--help" || arg == "help") {
@@ -281,7 +166,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (options.command == "validate") return Validate(options, out, err);
     if (options.command == "render") return Render(options, out, err);
     if (options.command == "play") return Play(options, out, err);
-    err << "mosslight-levels: unknown command '" << options.command << "'\n" << USAGE;
+    if (options.command == "solve") return Solve(options, out, err);
+    if (options.command == "stats") return Stats(options, out, err);
+    err << "mosslight-levels: unknown command '" << Printable(options.command) << "'\n" << USAGE;
     return 2;
 }
 

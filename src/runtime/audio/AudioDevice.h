@@ -3,7 +3,7 @@
 // clip started, so tests can assert what the player heard.
 #pragma once
 
-#include "runtime/audio/AudioClip.h"
+#include "runtime/resources/AudioClip.h"
 
 namespace Velmora::Runtime {
 

@@ -1,10 +1,9 @@
 // The audio device the game's sound sources play through. The running backend installs the
-// mixer; until then (tools, tests that install nothing) a silent recording device stands in,
-// so a sound asked for never crashes and can still be checked.
+// mixer; until then (tools, tests that install nothing) a silent device stands in, so a
+// sound asked for never crashes.
 #pragma once
 
 #include "runtime/audio/AudioDevice.h"
-#include "runtime/null/TestAudioDevice.h"
 
 namespace Velmora::Runtime {
 
@@ -13,8 +12,6 @@ public:
     [[nodiscard]] static IAudioDevice& Device();
     // Null puts the silent stand-in back. The device must outlive its installation.
     static void SetDevice(IAudioDevice* device);
-    // The stand-in, to read what would have been heard.
-    [[nodiscard]] static TestAudioDevice& Silent();
 };
 
 }  // namespace Velmora::Runtime

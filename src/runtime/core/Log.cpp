@@ -22,6 +22,7 @@ struct LogState {
     std::vector<Entry> subscribers;
     int nextId = 1;
     bool echo = true;
+    Log::Echo echoTo;
     int depth = 0;
 };
 
@@ -46,14 +47,24 @@ const char* Prefix(LogType type) {
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogType::Log, message); }
-void Log::Warning(std::string_view message) { Write(LogType::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogType::Error, message); }
-void Log::Exception(std::string_view message) { Write(LogType::Exception, message); }
+void Log::Info(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogType::Error, message);
+}
+void Log::Exception(std::string_view message) {
+    Write(LogType::Exception, message);
+}
 
 void Log::Write(LogType type, std::string_view message) {
     LogState& state = State();
-    if (state.echo) {
+    if (state.echo && state.echoTo) {
+        state.echoTo(type, message);
+    } else if (state.echo) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()),
                      message.data());
     }
@@ -79,7 +90,13 @@ void Log::Unsubscribe(int id) {
     std::erase_if(subs, [id](const Entry& e) { return e.id == id; });
 }
 
-void Log::SetConsoleEcho(bool enabled) { State().echo = enabled; }
+void Log::SetConsoleEcho(bool enabled) {
+    State().echo = enabled;
+}
+
+void Log::SetEcho(Echo echo) {
+    State().echoTo = std::move(echo);
+}
 
 std::string Log::CaptureStackTrace(int skipFrames) {
     void* frames[32];

@@ -25,8 +25,14 @@ public:
     static int Subscribe(Subscriber subscriber);
     static void Unsubscribe(int id);
 
+    using Echo = std::function<void(LogType type, std::string_view message)>;
+
     // Echo to standard error (on by default; tests and headless tools may turn it off).
     static void SetConsoleEcho(bool enabled);
+    // Where echoed lines go instead of standard error (the game's terminal and log file);
+    // an empty echo puts standard error back. Unlike subscribers, the echo also receives
+    // the lines a subscriber writes while it is being called.
+    static void SetEcho(Echo echo);
 
     // The caller's stack as text, one frame per line.
     static std::string CaptureStackTrace(int skipFrames = 1);

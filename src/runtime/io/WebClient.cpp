@@ -173,6 +173,7 @@ void WebClient::Submit(std::shared_ptr<WebRequest> request) {
     order.connectTimeoutMs = Milliseconds(request->_connectTimeout);
     order.timeoutMs = Milliseconds(request->_timeout);
     order.maxResponseBytes = request->_maxResponseBytes;
+    order.sameHostRedirects = request->_sameHostRedirects;
     state.worker->Submit(std::move(order));
 }
 

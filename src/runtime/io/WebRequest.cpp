@@ -80,6 +80,10 @@ void WebRequest::SetMaxResponseBytes(size_t bytes) {
     if (!_sent) _maxResponseBytes = bytes;
 }
 
+void WebRequest::SetSameHostRedirects(bool sameHostOnly) {
+    if (!_sent) _sameHostRedirects = sameHostOnly;
+}
+
 bool WebRequest::Send(Completion onComplete) {
     if (_sent || _done) return false;
     _sent = true;

@@ -55,7 +55,11 @@ public:
     void SetConnectTimeout(double seconds);
     void SetTimeout(double seconds);
     // Bodies above this size end the request as NetworkError (a server cannot fill memory).
+    // The size counts the body as decompressed, so a small compressed bomb ends it too.
     void SetMaxResponseBytes(size_t bytes);
+    // Redirects are followed only to the same scheme, host and port; one elsewhere ends the
+    // request as NetworkError. Off by default: any http(s) redirect is followed.
+    void SetSameHostRedirects(bool sameHostOnly);
 
     // Hands the request to the worker; the callback runs in the Poll() that finishes it.
     // A request is sent once: false (and nothing happens) when it was sent before.
@@ -85,6 +89,7 @@ public:
     [[nodiscard]] double ConnectTimeout() const noexcept { return _connectTimeout; }
     [[nodiscard]] double Timeout() const noexcept { return _timeout; }
     [[nodiscard]] size_t MaxResponseBytes() const noexcept { return _maxResponseBytes; }
+    [[nodiscard]] bool SameHostRedirects() const noexcept { return _sameHostRedirects; }
 
 private:
     friend class WebClient;
@@ -107,6 +112,7 @@ private:
     double _connectTimeout = DEFAULT_CONNECT_TIMEOUT_SECONDS;
     double _timeout = DEFAULT_TIMEOUT_SECONDS;
     size_t _maxResponseBytes = DEFAULT_MAX_RESPONSE_BYTES;
+    bool _sameHostRedirects = false;
 
     uint64_t _id = 0;
     std::string _origin;  // scheme://host[:port], for error texts

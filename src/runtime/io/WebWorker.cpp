@@ -40,6 +40,27 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// scheme://host:port with the scheme's port when none is given; empty when it does not parse.
+std::string OriginOf(const char* url) {
+    std::string origin;
+    CURLU* parsed = curl_url();
+    if (parsed == nullptr) return origin;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    char* port = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+        origin = Lower(scheme) + "://" + Lower(host) + ":" + port;
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_free(port);
+    curl_url_cleanup(parsed);
+    return origin;
+}
+
 }  // namespace
 
 struct WebWorker::Transfer {
@@ -49,6 +70,9 @@ struct WebWorker::Transfer {
     std::string received;
     std::vector<WebRequest::Header> responseHeaders;
     bool tooLarge = false;
+    // Same-host redirects followed by hand so far, and when the first request went out.
+    long redirects = 0;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -87,7 +111,8 @@ struct WebWorker::Transfer {
         set(curl_easy_setopt(easy, CURLOPT_URL, order.url.c_str()));
         set(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"));
         set(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
-        set(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L));
+        // Same-host redirects are followed by hand (FollowSameHost), each one checked.
+        set(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, order.sameHostRedirects ? 0L : 1L));
         set(curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS));
         set(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
         set(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, order.connectTimeoutMs));
@@ -120,6 +145,46 @@ struct WebWorker::Transfer {
         }
         set(curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList));
         return ok && headerList != nullptr;
+    }
+
+    // After an answer to a request that follows same-host redirects only: whether it was a
+    // redirect now being followed (the handle is ready to be added again). A redirect to
+    // another host, or one too many, sets `refusal`.
+    bool FollowSameHost(CURLcode code, std::string& refusal) {
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        char* location = nullptr;
+        if (!order.sameHostRedirects || code != CURLE_OK || status < 300 || status > 399 ||
+            curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK ||
+            location == nullptr) {
+            return false;
+        }
+        const std::string from = OriginOf(order.url.c_str());
+        if (from.empty() || OriginOf(location) != from) {
+            refusal = "Redirect to another host refused";
+            return false;
+        }
+        if (++redirects > MAX_REDIRECTS) {
+            refusal = "Too many redirects";
+            return false;
+        }
+        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::steady_clock::now() - started)
+                               .count();
+        const long left = order.timeoutMs - static_cast<long>(spent);
+        if (left <= 0) return false;  // the next answer is never waited for
+        const bool post = order.method == "POST" && status != 303 && status != 301 && status != 302;
+        const std::string next = location;
+        bool ok = curl_easy_setopt(easy, CURLOPT_URL, next.c_str()) == CURLE_OK &&
+                  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, left) == CURLE_OK;
+        if (!post) ok = ok && curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+        if (!ok) {
+            refusal = "Cannot follow the redirect";
+            return false;
+        }
+        received.clear();
+        responseHeaders.clear();
+        return true;
     }
 
     WebTransferOutcome Outcome(CURLcode code) {
@@ -241,8 +306,21 @@ void WebWorker::Run() {
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             if (transfer == nullptr) continue;
             const CURLcode code = message->data.result;
-            finish(transfer->Outcome(code));
-            drop(transfer->order.id);
+            std::string refusal;
+            curl_multi_remove_handle(Multi(_multi), transfer->easy);
+            if (transfer->FollowSameHost(code, refusal) &&
+                curl_multi_add_handle(Multi(_multi), transfer->easy) == CURLM_OK) {
+                continue;
+            }
+            WebTransferOutcome outcome = transfer->Outcome(code);
+            if (!refusal.empty()) {
+                outcome.result = WebResult::NetworkError;
+                outcome.text.clear();
+                outcome.responseHeaders.clear();
+                outcome.error = refusal;
+            }
+            finish(std::move(outcome));
+            active.erase(transfer->order.id);
         }
         curl_multi_poll(Multi(_multi), nullptr, 0, IDLE_WAIT_MS, nullptr);
     }

@@ -25,6 +25,8 @@ struct WebTransferOrder {
     long connectTimeoutMs = 0;
     long timeoutMs = 0;
     size_t maxResponseBytes = 0;
+    // Redirects are followed only to the same scheme, host and port.
+    bool sameHostRedirects = false;
 };
 
 struct WebTransferOutcome {

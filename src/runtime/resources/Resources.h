@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/audio/AudioClip.h"
 #include "runtime/render/GraphicsSprite.h"
+#include "runtime/resources/AudioClip.h"
 #include "runtime/resources/ResourcesSpriteCatalogue.h"
 
 namespace Velmora::Runtime {

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 #include "runtime/core/Log.h"
@@ -54,6 +53,27 @@ std::optional<float> ParseLength(const std::string& text) {
     }
 }
 
+// The value of attribute `name` in an SVG start tag (`name = "value"` or with single quotes,
+// after white space), read in one pass: a file's attribute may be as long as the file.
+std::optional<std::string> SvgAttribute(std::string_view tag, std::string_view name) {
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    for (std::size_t at = tag.find(name); at != std::string_view::npos;
+         at = tag.find(name, at + 1)) {
+        if (at == 0 || !isSpace(tag[at - 1])) continue;
+        std::size_t pos = at + name.size();
+        while (pos < tag.size() && isSpace(tag[pos])) ++pos;
+        if (pos >= tag.size() || tag[pos] != '=') continue;
+        ++pos;
+        while (pos < tag.size() && isSpace(tag[pos])) ++pos;
+        if (pos >= tag.size() || (tag[pos] != '"' && tag[pos] != '\'')) continue;
+        const char quote = tag[pos];
+        const std::size_t end = tag.find(quote, pos + 1);
+        if (end == std::string_view::npos) return std::nullopt;
+        return std::string(tag.substr(pos + 1, end - pos - 1));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool SpriteCatalogue::LoadFile(const std::filesystem::path& file) {
@@ -72,7 +92,10 @@ bool SpriteCatalogue::LoadJson(std::string_view json, const std::filesystem::pat
         Log::Error("sprite catalogue is not a JSON object: " + std::string(origin));
         return false;
     }
-    for (const auto& [name, value] : root.items()) {
+    for (const auto& item : root.items()) {
+        // Named copies, not a structured binding: clang 14 cannot capture those in a lambda.
+        const std::string& name = item.key();
+        const nlohmann::json& value = item.value();
         if (_entries.contains(name)) continue;
         auto bad = [&](std::string_view why) {
             Log::Error("sprite catalogue " + std::string(origin) + ": entry \"" + name + "\" " +
@@ -212,16 +235,16 @@ void SpriteCatalogue::Clear() {
 std::optional<std::pair<float, float>> SpriteCatalogue::SvgSize(const std::filesystem::path& file) {
     const auto text = ReadFile(file);
     if (!text) return std::nullopt;
-    const std::size_t open = text->find("<svg");
-    if (open == std::string::npos) return std::nullopt;
-    const std::size_t close = text->find('>', open);
-    const std::string tag = text->substr(open, close == std::string::npos ? 4096 : close - open);
-    auto attribute = [&](const char* attr) -> std::optional<std::string> {
-        const std::regex pattern(std::string("\\s") + attr + "\\s*=\\s*[\"']([^\"']*)[\"']");
-        std::smatch match;
-        if (!std::regex_search(tag, match, pattern)) return std::nullopt;
-        return match[1].str();
-    };
+    return SvgSizeOfText(*text);
+}
+
+std::optional<std::pair<float, float>> SpriteCatalogue::SvgSizeOfText(std::string_view text) {
+    const std::size_t open = text.find("<svg");
+    if (open == std::string_view::npos) return std::nullopt;
+    const std::size_t close = text.find('>', open);
+    const std::string_view tag =
+        text.substr(open, close == std::string_view::npos ? 4096 : close - open);
+    auto attribute = [tag](std::string_view attr) { return SvgAttribute(tag, attr); };
     const auto width = attribute("width");
     const auto height = attribute("height");
     if (width && height) {

@@ -40,6 +40,9 @@ public:
     // Width and height an SVG file declares (width/height attributes, else its viewBox).
     [[nodiscard]] static std::optional<std::pair<float, float>> SvgSize(
         const std::filesystem::path& file);
+    // The same for an SVG file's text.
+    [[nodiscard]] static std::optional<std::pair<float, float>> SvgSizeOfText(
+        std::string_view text);
 
 private:
     struct Entry {

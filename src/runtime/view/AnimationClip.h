@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "runtime/render/GraphicsTypes.h"
-#include "runtime/render/VisualPose.h"
+#include "runtime/view/VisualPose.h"
 
 namespace Velmora::Runtime {
 

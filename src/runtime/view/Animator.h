@@ -20,8 +20,8 @@
 
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/Signal.h"
-#include "runtime/render/VisualPose.h"
 #include "runtime/view/AnimationClip.h"
+#include "runtime/view/VisualPose.h"
 
 namespace Velmora::Runtime {
 

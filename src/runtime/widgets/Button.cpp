@@ -8,8 +8,8 @@
 
 namespace Velmora::Runtime {
 
-Button* Button::Create(std::string name, GameObject* parent, std::string_view spriteName,
-                       std::string label) {
+GameObject* Button::CreateObject(std::string name, GameObject* parent, std::string_view spriteName,
+                                 std::string label) {
     Image* image = Image::Create(std::move(name), parent, spriteName);
     if (!image) return nullptr;
     GameObject* object = image->GetGameObject();
@@ -22,9 +22,11 @@ Button* Button::Create(std::string name, GameObject* parent, std::string_view sp
         text->SetVerticalAlignment(TextVerticalAlign::Middle);
         text->SetRaycastTarget(false);
     }
-    Button* button = object->AddComponent<Button>();
-    button->SetTargetGraphic(image);
-    return button;
+    return object;
+}
+
+void Button::ShowStateOnImage() {
+    SetTargetGraphic(GetImage());
 }
 
 Image* Button::GetImage() const {

@@ -8,11 +8,13 @@
 // Click() there, and OnPointerClick to do nothing.
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <string_view>
 
-#include "runtime/widgets/Selectable.h"
+#include "runtime/core/GameObject.h"
 #include "runtime/core/Signal.h"
+#include "runtime/widgets/Selectable.h"
 
 namespace Velmora::Runtime {
 
@@ -22,9 +24,18 @@ class Text;
 class Button : public Cloneable<Button, Selectable> {
 public:
     // A new widget object under `parent`: an image (the named sprite, or a plain rectangle)
-    // with the button on it, and a centred label child when `label` is not empty.
-    static Button* Create(std::string name, GameObject* parent, std::string_view spriteName = {},
-                          std::string label = {});
+    // with the button on it (or a kind of button, Create<FastButton>), and a centred label
+    // child when `label` is not empty.
+    template <class B = Button>
+    requires std::derived_from<B, Button>
+    static B* Create(std::string name, GameObject* parent, std::string_view spriteName = {},
+                     std::string label = {}) {
+        GameObject* object = CreateObject(std::move(name), parent, spriteName, std::move(label));
+        if (!object) return nullptr;
+        B* button = object->AddComponent<B>();
+        button->ShowStateOnImage();
+        return button;
+    }
 
     Signal<> onClick;
     Signal<> onPress;
@@ -41,6 +52,12 @@ public:
 protected:
     // Raises the click (only while the button can be used).
     void Click();
+
+private:
+    // The image object of Create, with its label child.
+    static GameObject* CreateObject(std::string name, GameObject* parent,
+                                    std::string_view spriteName, std::string label);
+    void ShowStateOnImage();
 };
 
 }  // namespace Velmora::Runtime

@@ -21,7 +21,7 @@
 
 #include "runtime/render/DrawDamage.h"
 #include "runtime/render/DrawList.h"
-#include "runtime/render/VisualPose.h"
+#include "runtime/view/VisualPose.h"
 
 namespace Velmora::Runtime {
 

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "runtime/core/Component.h"
-#include "runtime/render/RenderDevice.h"
 #include "runtime/render/GraphicsTypes.h"
-#include "runtime/render/VisualPose.h"
+#include "runtime/render/RenderDevice.h"
+#include "runtime/view/VisualPose.h"
 
 namespace Velmora::Runtime {
 

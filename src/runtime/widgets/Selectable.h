@@ -6,9 +6,9 @@
 #pragma once
 
 #include "runtime/core/Behaviour.h"
-#include "runtime/render/GraphicsTypes.h"
 #include "runtime/input/Input.h"
-#include "runtime/render/VisualPose.h"
+#include "runtime/render/GraphicsTypes.h"
+#include "runtime/view/VisualPose.h"
 
 namespace Velmora::Runtime {
 

@@ -1,6 +1,11 @@
 // The sprite catalogue: SVG and emoji entries, sizes, tints, and what a missing name does.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "TempResources.h"
 
 using namespace Velmora::Runtime;
@@ -93,6 +98,40 @@ TEST_F(SpriteCatalogueTest, SvgSizeFallsBackToTheViewBox) {
     EXPECT_EQ(size->first, 34.0f);
     EXPECT_EQ(size->second, 40.0f);
     EXPECT_FALSE(SpriteCatalogue::SvgSize(Root() / "nope.svg").has_value());
+}
+
+struct SvgSizeCase {
+    const char* what;
+    std::string text;
+    std::optional<std::pair<float, float>> size;
+};
+
+TEST(SvgSizeTest, ReadsTheStartTagOfAnyLength) {
+    const std::string spaces(60000, ' ');
+    const std::vector<SvgSizeCase> cases = {
+        {"width and height", R"(<svg width="54" height="81px" viewBox="0 0 1 1">)",
+         std::pair{54.0f, 81.0f}},
+        {"single quotes, spaces around =", "<svg\nwidth = '12'\theight= '7'>",
+         std::pair{12.0f, 7.0f}},
+        {"a viewBox with commas", R"(<svg viewBox="0,0,34,40"/>)", std::pair{34.0f, 40.0f}},
+        {"longer names are other attributes",
+         R"(<svg data-width="5" strokeheight="5" viewBox="0 0 3 4">)", std::pair{3.0f, 4.0f}},
+        {"a width in other units", R"(<svg width="2em" height="3em" viewBox="0 0 8 9">)",
+         std::pair{8.0f, 9.0f}},
+        {"a value never closed", R"(<svg width="54 height="81)", std::nullopt},
+        {"no size at all", "<svg xmlns=\"http://www.w3.org/2000/svg\">", std::nullopt},
+        {"not an SVG", "<html width=\"3\" height=\"4\">", std::nullopt},
+        {"60,000 spaces in the viewBox", "<svg viewBox=\"0 0 34 40" + spaces + "\">",
+         std::pair{34.0f, 40.0f}},
+        {"60,000 spaces before the viewBox", "<svg" + spaces + "viewBox=\"0 0 5 6\">",
+         std::pair{5.0f, 6.0f}},
+        {"a 60,000-digit width", "<svg width=\"" + std::string(60000, '9') + "\" height=\"1\">",
+         std::nullopt},
+    };
+    for (const SvgSizeCase& svg : cases) {
+        SCOPED_TRACE(svg.what);
+        EXPECT_EQ(SpriteCatalogue::SvgSizeOfText(svg.text), svg.size);
+    }
 }
 
 }  // namespace

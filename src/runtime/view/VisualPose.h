@@ -8,9 +8,9 @@
 
 #include <cmath>
 
-#include "runtime/render/GraphicsTypes.h"
 #include "runtime/core/Listed.h"
 #include "runtime/core/Vector.h"
+#include "runtime/render/GraphicsTypes.h"
 
 namespace Velmora::Runtime {
 
