@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "support/TempResources.h"
 #include "runtime/render/DrawList.h"
 #include "runtime/sdl/SdlPlatform.h"
 #include "runtime/sdl/SdlRendererChoice.h"
+#include "support/TempResources.h"
 
 using namespace Velmora::Runtime;
 using Mosslight::Testing::TempResourcesTest;
