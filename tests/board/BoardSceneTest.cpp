@@ -69,11 +69,11 @@ TEST(BoardPlayMap, TheMapsLastLineNamesItsPictureTypes) {
     }
 }
 
-TEST(BoardPlayArgs, APlainStartPlaysTheFirstLevelOnTheBoard) {
+TEST(BoardPlayArgs, APlainStartOpensTheGameAndTheBoardAloneNeedsItsOption) {
     App::StartChoice choice;
     std::string error;
     ASSERT_TRUE(App::ParseStartArgs({}, choice, error));
-    EXPECT_EQ(choice.scene, App::StartChoice::Scene::Board);
+    EXPECT_EQ(choice.scene, App::StartChoice::Scene::Game);
     EXPECT_TRUE(choice.boardMap.empty());
     ASSERT_TRUE(App::ParseStartArgs({"--showcase"}, choice, error));
     EXPECT_EQ(choice.scene, App::StartChoice::Scene::Showcase);

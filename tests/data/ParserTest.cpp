@@ -92,10 +92,9 @@ TEST_F(ParserDispatch, ShippedTablesLoadEveryLevelAndTunable) {
     }
     EXPECT_TRUE(_log.Lines().empty());
 
-    // The stages are numbered from 1 without a gap: stage n plays level n.
-    std::vector<int> stages(120);
-    std::iota(stages.begin(), stages.end(), 1);
-    ASSERT_EQ(DataBase::GetIds<Level>(), stages);
+    std::vector<int> ids(120);
+    std::iota(ids.begin(), ids.end(), 1);
+    ASSERT_EQ(DataBase::GetIds<Level>(), ids);
     for (const int id : DataBase::GetIds<Level>()) {
         const Level& level = DataBase::Get<Level>(id);
         EXPECT_TRUE(
@@ -104,9 +103,8 @@ TEST_F(ParserDispatch, ShippedTablesLoadEveryLevelAndTunable) {
         // The board has 42 pictures, which bounds the picture types a level may deal.
         EXPECT_GE(level.type_count, 1) << id;
         EXPECT_LE(level.type_count, 42) << id;
-        // A teaching level takes seconds, the densest a few minutes: beyond that range a
-        // time is a typing error in the table.
-        EXPECT_GE(level.star_time_sec, 20) << id;
+        // From a dozen tiles on one layer to a full pile: half a minute to ten.
+        EXPECT_GE(level.star_time_sec, 30) << id;
         EXPECT_LE(level.star_time_sec, 600) << id;
     }
 

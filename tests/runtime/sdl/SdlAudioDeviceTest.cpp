@@ -97,3 +97,28 @@ TEST_F(SdlAudioDeviceTest, ClosedDeviceIsSilent) {
 }
 
 }  // namespace
+
+namespace {
+
+// With no device to open, the audio subsystem goes again: no thread is left probing for a
+// device that is not there.
+TEST_F(SdlAudioDeviceTest, NoDeviceLeavesNoAudioSubsystemRunning) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "mosslight-no-such-device", 1);
+    {
+        Sdl::SdlAudioDevice audio(true);
+        EXPECT_FALSE(audio.IsOpen());
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    }
+    unsetenv("AUDIODEV");
+    // A device that opens keeps it, until the device goes.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        Sdl::SdlAudioDevice audio(true);
+        ASSERT_TRUE(audio.IsOpen());
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+}  // namespace
