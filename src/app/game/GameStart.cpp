@@ -16,6 +16,7 @@
 #include "runtime/sdl/SdlGame.h"
 #include "runtime/widgets/DrawPass.h"
 #include "scenes/BoardPlayScene.h"
+#include "scenes/EditorScene.h"
 #include "scenes/Showcase.h"
 #include "util/NumberText.h"
 
@@ -24,10 +25,12 @@ namespace Mosslight::App {
 namespace {
 
 constexpr const char* USAGE =
-    "usage: mosslight [--showcase | --board MAP [--types N]] [--screenshot FILE [--frames N]]\n"
+    "usage: mosslight [--showcase | --editor | --board MAP [--types N]]\n"
+    "                 [--screenshot FILE [--frames N]]\n"
     "                 [--fullscreen | --windowed] [--verbose]\n"
     "  (no choice)        play the first level (keys: H hint, S shuffle, U undo)\n"
     "  --showcase         open the showcase of the game's views\n"
+    "  --editor           open the level editor (maps are saved in assets/Resources/text/maps)\n"
     "  --board MAP        play the map file MAP alone (keys: H hint, S shuffle, U undo)\n"
     "  --types N          picture types to deal on the board (1 to 42; default: the map's)\n"
     "  --screenshot FILE  draw offscreen, save frame N (default 1) as a 720x1280 PNG, exit\n"
@@ -45,6 +48,8 @@ bool ParseStartArgs(const std::vector<std::string>& args, StartChoice& choice, s
         const std::string& arg = args[i];
         if (arg == "--showcase") {
             choice.scene = StartChoice::Scene::Showcase;
+        } else if (arg == "--editor") {
+            choice.scene = StartChoice::Scene::Editor;
         } else if (arg == "--board" || arg == "--types") {
             if (i + 1 >= args.size()) {
                 error = arg + " needs a value";
@@ -124,6 +129,10 @@ int RunMosslight(int argc, const char* const* argv, std::ostream& out, std::ostr
         if (choice.scene == StartChoice::Scene::Board) {
             Scenes::RegisterBoardPlay(boardMap, choice.boardTypes);
             return Velmora::Runtime::SceneManager::LoadScene(Scenes::BOARD_PLAY);
+        }
+        if (choice.scene == StartChoice::Scene::Editor) {
+            Scenes::RegisterEditor();
+            return Velmora::Runtime::SceneManager::LoadScene(Scenes::EDITOR);
         }
         Scenes::RegisterShowcase();
         return Velmora::Runtime::SceneManager::LoadScene(Scenes::SHOWCASE);

@@ -1,4 +1,4 @@
-// How the game executable starts: which scene it opens (--showcase, --board MAP; with no
+// How the game executable starts: which scene it opens (--showcase, --board MAP, --editor; with no
 // choice, the first level on the board until the game's own stage flow exists) and the
 // backend's options (--screenshot FILE
 // --frames N to draw N frames offscreen and save the last as a PNG, --fullscreen ...).
@@ -11,7 +11,7 @@
 namespace Mosslight::App {
 
 struct StartChoice {
-    enum class Scene { Showcase, Board };
+    enum class Scene { Showcase, Board, Editor };
     Scene scene = Scene::Board;
     bool help = false;
     // --verbose: every log line on the terminal, not only warnings and errors.
