@@ -1,17 +1,17 @@
-// The editor's test play on the board; see EditorPlayTest.h.
+// The editor's test play; see EditorPlayTest.h.
 #include "scenes/EditorPlayTest.h"
 
 #include <string>
 
 #include "editor/Editor.h"
+#include "flow/GameManager.h"
+#include "flow/InGameUI.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/SceneManager.h"
-#include "runtime/core/Time.h"
 #include "runtime/core/World.h"
-#include "runtime/input/Input.h"
 #include "runtime/widgets/Button.h"
-#include "scenes/BoardPlay.h"
-#include "scenes/BoardPlayScene.h"
+#include "runtime/widgets/Canvas.h"
+#include "scenes/InGameScene.h"
 #include "scenes/SceneWidgets.h"
 
 namespace Mosslight::Scenes {
@@ -21,24 +21,20 @@ using MapEditor::Editor;
 
 namespace {
 
+// Below the HUD's bar at the right, clear of the pause button and the board's top row.
 struct ReturnLayout {
-    static constexpr Vector2 BUTTON_CENTRE = {90.0f, 60.0f};
-    static constexpr Vector2 BUTTON_SIZE = {150.0f, 64.0f};
+    static constexpr Vector2 BUTTON_CENTRE = {636.0f, 210.0f};
+    static constexpr Vector2 BUTTON_SIZE = {150.0f, 60.0f};
     static constexpr float BUTTON_FONT = 26.0f;
 };
 
 void AttachReturn() {
     if (!Editor::_instance) return;
-    auto* play = Editor::_instance->GetGameObject()->GetWorld().FindObjectOfType<BoardPlay>();
-    if (!play) return;
-    GameObject* board = play->GetGameObject();
-    auto* back = board->AddComponent<EditorReturn>();
-    back->_play = play;
-    GameObject* canvas = nullptr;
-    for (std::size_t i = 0; i < board->ChildCount() && !canvas; ++i) {
-        if (board->Child(i)->Name() == "BoardPlayCanvas") canvas = board->Child(i);
-    }
+    auto* hud = Editor::_instance->GetGameObject()->GetWorld().FindObjectOfType<InGameUI>();
+    GameObject* canvas = hud ? hud->GetGameObject() : nullptr;
+    while (canvas && !canvas->GetComponent<Canvas>()) canvas = canvas->Parent();
     if (!canvas) return;
+    auto* back = canvas->AddComponent<EditorReturn>();
     Button* button = MakeButton(canvas, "EDITOR", "ui_btn_gray", ReturnLayout::BUTTON_CENTRE,
                                 ReturnLayout::BUTTON_SIZE);
     MakeLabel(button->GetGameObject(), "label", "EDITOR", ReturnLayout::BUTTON_FONT,
@@ -49,10 +45,13 @@ void AttachReturn() {
 
 }  // namespace
 
-void UsePlayTestOnTheBoard() {
-    Editor::Param::scene = std::string(BOARD_PLAY);
+void UsePlayTestInTheGame() {
+    RegisterInGame();
+    Editor::Param::scene = std::string(INGAME);
     Editor::Param::handOver = [](const std::string& mapData, int typeCount) {
-        RegisterBoardPlay(mapData, typeCount);
+        GameManager::Param::mapData = mapData;
+        GameManager::Param::typeCount = typeCount;
+        GameManager::Param::onTestPlayEnd = [] { Editor::Show(); };
     };
     Editor::Param::started = AttachReturn;
 }
@@ -60,19 +59,13 @@ void UsePlayTestOnTheBoard() {
 void EditorReturn::Back() {
     if (_leaving) return;
     _leaving = true;
-    SceneManager::UnloadSceneAsync(BOARD_PLAY);
-    Editor::Show();
-}
-
-void EditorReturn::Update() {
-    if (Input::Main().GetKeyDown(KeyCode::Escape)) {
-        Back();
+    GameManager::Param::mapData.reset();
+    const auto unload = SceneManager::UnloadSceneAsync(INGAME);
+    if (!unload) {
+        Editor::Show();
         return;
     }
-    if (_play && !_play->BannerText().empty()) {
-        _endedFor += Time::DeltaTime();
-        if (_endedFor >= BANNER_SECONDS) Back();
-    }
+    unload->OnCompleted([] { Editor::Show(); });
 }
 
 }  // namespace Mosslight::Scenes

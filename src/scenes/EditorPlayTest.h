@@ -1,34 +1,24 @@
-// The editor's test play, until the game flow takes it over: the layout is played in the
-// board-only scene loaded next to the editor, and Escape, the "EDITOR" button or the end of
-// play (after a moment to read the banner) unloads it and shows the editor again.
+// The editor's test play in the in-game scene: the layout goes to the game flow, which
+// plays it next to the hidden editor and shows the editor again when play ends. An
+// "EDITOR" button on the in-game HUD ends a test play early, the same way.
 #pragma once
 
 #include "runtime/core/Behaviour.h"
 
 namespace Mosslight::Scenes {
 
-class BoardPlay;
+// Registers the in-game scene and points the editor's test play at the game flow.
+void UsePlayTestInTheGame();
 
-// Points the editor's test play at the board-only scene.
-void UsePlayTestOnTheBoard();
-
-// On the test play's board: the way back to the editor.
+// On the test play's HUD: the way back to the editor before play has ended.
 class EditorReturn final
     : public Velmora::Runtime::Cloneable<EditorReturn, Velmora::Runtime::Behaviour> {
 public:
-    // Seconds the end-of-play banner stays before the editor comes back.
-    static constexpr double BANNER_SECONDS = 2.0;
-
-    BoardPlay* _play = nullptr;
-
-    // Unloads the test play and shows the editor (once).
+    // Leaves the test play as its end would: unloads the in-game scene, then the editor
+    // shows (once).
     void Back();
 
-protected:
-    void Update() override;
-
 private:
-    double _endedFor = 0.0;
     bool _leaving = false;
 };
 

@@ -303,7 +303,7 @@ void BuildEditor() {
 }  // namespace
 
 void RegisterEditor() {
-    UsePlayTestOnTheBoard();
+    UsePlayTestInTheGame();
     SceneManager::Register(std::string(EDITOR), EDITOR_BUILD_INDEX, [](Scene&) { BuildEditor(); });
 }
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "solver/BlindSolver.h"
 #include "solver/Players.h"
 
 namespace Mosslight {
@@ -43,6 +44,9 @@ DealOutcome PlayDeal(const StatsRequest& request, std::uint32_t seed,
         SolveLimits plan = limits;
         plan.maxNodes = std::min<std::uint64_t>(limits.maxNodes, BLIND_PLAN_NODES);
         outcome.blind = PlayBlind(engine, seed, plan).cleared;
+        SolveLimits exact = limits;
+        exact.maxNodes = request.blindNodes;
+        outcome.fair = SolveBlind(engine, exact).verdict;
     }
     return outcome;
 }
@@ -149,6 +153,11 @@ std::optional<LevelSummary> RunLevelStats(const StatsRequest& request, std::stri
         summary.hintCleared += deal.hint;
         summary.randomCleared += deal.random;
         summary.blindCleared += deal.blind;
+        if (request.blind) {
+            summary.fairProven += deal.fair == SolveVerdict::Cleared;
+            summary.fairRefuted += deal.fair == SolveVerdict::Impossible;
+            summary.fairUnknown += deal.fair == SolveVerdict::Unknown;
+        }
         summary.nodes += deal.nodes;
         shares += deal.randomShare;
         summary.deals.push_back(deal);

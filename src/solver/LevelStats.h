@@ -26,7 +26,8 @@ struct StatsRequest {
     int runs = 100;
     std::uint32_t firstSeed = 1;
     SolveLimits limits{200'000, 16, nullptr};  // per deal (the cancel flag is RunLevelStats')
-    bool blind = true;                         // also play blind to face-down pictures
+    bool blind = true;                         // also judge play blind to face-down pictures
+    std::uint64_t blindNodes = 20'000;         // limit of the exact hidden-tile verdict
     unsigned threads = 0;                      // 0: every core
 };
 
@@ -38,6 +39,7 @@ struct DealOutcome {
     bool random = false;
     double randomShare = 0.0;
     bool blind = false;
+    SolveVerdict fair = SolveVerdict::Unknown;  // SolveBlind: one strategy for every turn
 };
 
 // What a board is made of, counted on the loaded board.
@@ -57,6 +59,9 @@ struct LevelSummary {
     int runs = 0;  // deals played (fewer than asked when cancelled)
     int solverCleared = 0, solverImpossible = 0, solverUnknown = 0;
     int hintCleared = 0, randomCleared = 0, blindCleared = 0;
+    // The hidden-tile verdict per deal: proven fair, proven unfair, or too costly to prove
+    // (then the blind player's share stands for it).
+    int fairProven = 0, fairRefuted = 0, fairUnknown = 0;
     double randomShare = 0.0;  // mean share of tiles a random tapper clears
     std::uint64_t nodes = 0;   // solver positions over all deals
     std::vector<DealOutcome> deals;

@@ -27,11 +27,15 @@ ToolRun RunTool(std::vector<std::string> args) {
     return run;
 }
 
-std::vector<std::string> ShippedMaps() {
+// The six hand-drawn sample maps (level_001 ... level_006) the board's tests also play;
+// the shipped levels are checked in ShippedLevelsTest.cpp.
+std::vector<std::string> SampleMaps() {
     std::vector<std::string> maps;
     for (const auto& entry :
          fs::directory_iterator(fs::path(MOSSLIGHT_SOURCE_DIR) / "assets/Resources/text/maps")) {
-        if (entry.path().extension() == ".txt") maps.push_back(entry.path().string());
+        if (entry.path().extension() == ".txt" &&
+            entry.path().filename().string().rfind("level_", 0) == 0)
+            maps.push_back(entry.path().string());
     }
     std::sort(maps.begin(), maps.end());
     return maps;
@@ -74,9 +78,9 @@ std::string MapText(const std::vector<std::vector<std::string>>& layers, int typ
     return text + std::to_string(typeCount);
 }
 
-TEST(LevelTool, EveryShippedMapPassesValidation) {
-    const auto maps = ShippedMaps();
-    ASSERT_GE(maps.size(), 6u);
+TEST(LevelTool, EverySampleMapPassesValidation) {
+    const auto maps = SampleMaps();
+    ASSERT_EQ(maps.size(), 6u);
     for (const std::string seed : {"1", "7", "2024"}) {
         std::vector<std::string> args{"validate", "--seed", seed};
         args.insert(args.end(), maps.begin(), maps.end());
@@ -89,9 +93,9 @@ TEST(LevelTool, EveryShippedMapPassesValidation) {
     }
 }
 
-TEST(LevelTool, ShippedMapsTogetherUseEverySpecialTile) {
+TEST(LevelTool, SampleMapsTogetherUseEverySpecialTile) {
     std::string all;
-    for (const auto& path : ShippedMaps()) {
+    for (const auto& path : SampleMaps()) {
         std::ifstream in(path);
         all += std::string(std::istreambuf_iterator<char>(in), {});
     }
@@ -161,12 +165,13 @@ TEST_F(LevelToolFiles, ErrorsNameTheProblem) {
 TEST(LevelTool, HelpDescribesEveryCommand) {
     const ToolRun run = RunTool({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* word : {"validate", "render", "play", "--types", "--seed"})
+    for (const char* word : {"validate", "render", "play", "solve", "stats", "--types", "--seed",
+                             "--limit", "--runs", "--csv", "--plot"})
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
 }
 
 TEST(LevelTool, RenderPrintsTheBoardWithItsSymbols) {
-    const ToolRun run = RunTool({"render", ShippedMaps().at(3)});  // keys and locks
+    const ToolRun run = RunTool({"render", SampleMaps().at(3)});  // keys and locks
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("♡"), std::string::npos);
     EXPECT_NE(run.out.find("3001"), std::string::npos);
@@ -174,7 +179,7 @@ TEST(LevelTool, RenderPrintsTheBoardWithItsSymbols) {
 }
 
 TEST(LevelTool, PlayPrintsEveryMoveAndIsRepeatableBySeed) {
-    const std::string map = ShippedMaps().at(0);
+    const std::string map = SampleMaps().at(0);
     const ToolRun first = RunTool({"play", "--seed", "42", map});
     const ToolRun second = RunTool({"play", "--seed", "42", map});
     EXPECT_EQ(first.status, 0) << first.out;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "HelperFixture.h"
 #include "data/DataBase.h"
 #include "data/Helper.h"
@@ -92,11 +94,16 @@ TEST_F(HelperTest, ACachedCopyThatIsNoTableIsMovedAsideAndTheShippedOneUsed) {
 TEST_F(HelperTest, TheShippedTablesPassTheGamesCheck) {
     Velmora::Runtime::Resources::ResetRoots();  // the game's own assets
     const Velmora::Statics::Parser parser;
-    for (const char* table : {"Level_1", "RemoteConfig_1"}) {
+    const std::optional<std::string> list =
+        Velmora::Runtime::Resources::LoadText("text/statics/versions");
+    ASSERT_TRUE(list);
+    const auto versions = nlohmann::json::parse(*list);
+    ASSERT_EQ(versions.size(), 2u);
+    for (const auto& [name, version] : versions.items()) {
+        const std::string table = name + "_" + std::to_string(version.get<int>());
         const std::optional<std::string> text =
-            Velmora::Runtime::Resources::LoadText(std::string("text/statics/") + table);
+            Velmora::Runtime::Resources::LoadText("text/statics/" + table);
         ASSERT_TRUE(text) << table;
-        const std::string name(table, std::string_view(table).find('_'));
         EXPECT_EQ(parser.CheckStatic(name, *text), "") << table;
     }
     for (const BadCopy& bad : BAD_TABLES) {
@@ -123,7 +130,7 @@ TEST_F(HelperTest, ReleaseLoadWithoutAUsableVersionListReportsFalse) {
                                                            "\"Level\"", ""};
     for (const auto& list : lists) {
         SCOPED_TRACE(list.value_or("<missing>"));
-        TempResources own;
+        ShippedResources own;
         own.Shipped("Level_1", LEVEL_1);
         if (list) own.Shipped("versions", *list);
         Helper::Shutdown();

@@ -3,44 +3,63 @@
 #include <chrono>
 #include <thread>
 
+#include "board/InGameController.h"
 #include "editor/EditorDesk.h"
-#include "scenes/BoardPlay.h"
-#include "scenes/BoardPlayScene.h"
+#include "flow/GameManager.h"
+#include "flow/InGameUI.h"
+#include "scenes/InGameScene.h"
 #include "solver/LevelStats.h"
 
 namespace Mosslight::Testing {
 namespace {
 
-class EditorPlayTest : public EditorDesk {};
+class EditorPlayTest : public EditorDesk {
+protected:
+    using GameObject = Velmora::Runtime::GameObject;
+    ~EditorPlayTest() override { GameManager::Param::mapData.reset(); }
+};
 
 TEST_F(EditorPlayTest, APlayTestRunsTheLayoutAndComesBackWithItIntact) {
     Paint("NORMAL", {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}});
     Type("BLOCK_TYPE", "2");
     const std::string layout = editor->GenerateMapData();
+    const auto playing = [this] {
+        return !editor->GetGameObject()->ActiveSelf() &&
+               world.FindObjectOfType<GameManager>() != nullptr;
+    };
     ClickButton("PLAY");
-    ASSERT_TRUE(world.TickUntil([this] { return !editor->GetGameObject()->ActiveSelf(); }, 30));
-    auto* play = world.FindObjectOfType<Scenes::BoardPlay>();
-    ASSERT_NE(play, nullptr);
-    EXPECT_EQ(play->_mapText, layout);
-    EXPECT_EQ(play->_typeCount, 2);
+    ASSERT_TRUE(world.TickUntil(playing, 30));
+    EXPECT_EQ(GameManager::Param::mapData, layout);
+    EXPECT_EQ(GameManager::Param::typeCount, 2);
+    auto* board = world.FindObjectOfType<InGameController>();
+    ASSERT_NE(board, nullptr);
+    world.Tick(2);
+    EXPECT_EQ(board->BlockCount(), 6);
 
-    // One press on the board's way back, served once although both scenes are loaded.
-    auto* back = play->GetGameObject()->GetComponentInChildren<Velmora::Runtime::Button>();
+    // One press on the HUD's way back, served once although both scenes are loaded.
+    GameObject* back = nullptr;
+    if (auto* hud = world.FindObjectOfType<InGameUI>()) {
+        for (GameObject* at = hud->GetGameObject(); at && !back; at = at->Parent()) {
+            for (std::size_t i = 0; i < at->ChildCount(); ++i) {
+                if (at->Child(i)->Name() == "EDITOR") back = at->Child(i);
+            }
+        }
+    }
     ASSERT_NE(back, nullptr);
     int clicks = 0;
-    back->onClick.AddListener([&clicks] { ++clicks; });
-    Click(CentreOf(*back->GetGameObject()));
+    back->GetComponent<Velmora::Runtime::Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    Click(CentreOf(*back));
     EXPECT_EQ(clicks, 1);
-    world.Tick(3);
-    EXPECT_TRUE(editor->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(Velmora::Runtime::SceneManager::GetSceneByName(Scenes::BOARD_PLAY), nullptr);
+    ASSERT_TRUE(world.TickUntil([this] { return editor->GetGameObject()->ActiveSelf(); }, 30));
+    EXPECT_EQ(Velmora::Runtime::SceneManager::GetSceneByName(Scenes::INGAME), nullptr);
+    EXPECT_FALSE(GameManager::Param::mapData.has_value());
     EXPECT_EQ(editor->GenerateMapData(), layout);
 
-    // Escape ends a second test play the same way.
+    // The game flow's own end of a test play brings the editor back the same way.
     ClickButton("PLAY");
-    ASSERT_TRUE(world.TickUntil([this] { return !editor->GetGameObject()->ActiveSelf(); }, 30));
-    Key(Velmora::Runtime::KeyCode::Escape);
-    world.Tick(3);
+    ASSERT_TRUE(world.TickUntil(playing, 30));
+    ASSERT_TRUE(GameManager::Param::onTestPlayEnd != nullptr);
+    GameManager::Param::onTestPlayEnd();
     EXPECT_TRUE(editor->GetGameObject()->ActiveSelf());
     EXPECT_EQ(editor->GenerateMapData(), layout);
 }
@@ -52,7 +71,7 @@ TEST_F(EditorPlayTest, AnInvalidLayoutDoesNotStartAPlayTest) {
     world.Tick(5);
     EXPECT_TRUE(editor->GetGameObject()->ActiveSelf());
     EXPECT_EQ(editor->Description(), "데이터 검증 실패!!");
-    EXPECT_EQ(world.FindObjectOfType<Scenes::BoardPlay>(), nullptr);
+    EXPECT_EQ(world.FindObjectOfType<GameManager>(), nullptr);
 }
 
 TEST_F(EditorPlayTest, StatsOnASmallLayoutShowsTheSolversAnswer) {

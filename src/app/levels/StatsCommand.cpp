@@ -31,7 +31,7 @@ std::string Column(const std::string& text, std::size_t width) {
 constexpr const char* CSV_HEADER =
     "map,tiles,layers,pictures,hidden,ice,stones,steel,keys,locks,numbers,missions,octopus,"
     "coins,runs,solver_cleared,solver_impossible,solver_unknown,hint_cleared,random_cleared,"
-    "random_share,blind_cleared,difficulty\n";
+    "random_share,blind_cleared,fair_proven,fair_refuted,fair_unknown,difficulty\n";
 
 void CsvRow(std::ostream& out, const std::string& name, const LevelSummary& s) {
     const LevelMakeup& m = s.makeup;
@@ -40,13 +40,26 @@ void CsvRow(std::ostream& out, const std::string& name, const LevelSummary& s) {
         << m.numbers << ',' << m.missions << ',' << m.octopus << ',' << m.coins << ',' << s.runs
         << ',' << s.solverCleared << ',' << s.solverImpossible << ',' << s.solverUnknown << ','
         << s.hintCleared << ',' << s.randomCleared << ',' << Fixed(s.randomShare, 3) << ','
-        << s.blindCleared << ',' << Fixed(s.Difficulty(), 2) << '\n';
+        << s.blindCleared << ',' << s.fairProven << ',' << s.fairRefuted << ',' << s.fairUnknown
+        << ',' << Fixed(s.Difficulty(), 2) << '\n';
+}
+
+// Deals proven fair to a player blind to face-down tiles, then "/n?" for those too costly
+// to prove either way.
+std::string FairText(const LevelSummary& s) {
+    std::string text = Percent(s.Rate(s.fairProven));
+    if (s.fairUnknown > 0) {
+        text += '/';
+        text += std::to_string(s.fairUnknown);
+        text += '?';
+    }
+    return text;
 }
 
 void TableHeader(std::ostream& out) {
     out << Column("map", 28) << Column("tiles", 6) << Column("lay", 4) << Column("pic", 4)
         << Column("special", 8) << Column("solver", 7) << Column("unkn", 5) << Column("hint", 5)
-        << Column("random", 7) << Column("blind", 6) << "difficulty\n";
+        << Column("random", 7) << Column("blind", 6) << Column("fair", 9) << "difficulty\n";
 }
 
 void TableRow(std::ostream& out, const std::string& name, const LevelSummary& s) {
@@ -56,7 +69,8 @@ void TableRow(std::ostream& out, const std::string& name, const LevelSummary& s)
         << Column(std::to_string(m.Specials()), 8) << Column(Percent(s.Rate(s.solverCleared)), 7)
         << Column(std::to_string(s.solverUnknown), 5) << Column(Percent(s.Rate(s.hintCleared)), 5)
         << Column(Percent(s.Rate(s.randomCleared)) + "/" + Fixed(s.randomShare, 2), 7)
-        << Column(Percent(s.Rate(s.blindCleared)), 6) << Fixed(s.Difficulty(), 2) << '\n';
+        << Column(Percent(s.Rate(s.blindCleared)), 6) << Column(FairText(s), 9)
+        << Fixed(s.Difficulty(), 2) << '\n';
 }
 
 std::string BaseName(const std::string& path) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "runtime/audio/AudioListener.h"
 #include "runtime/audio/AudioOutput.h"
 #include "runtime/resources/Resources.h"
 
@@ -40,11 +41,15 @@ bool AudioSource::OwnsVoice() const {
     return VoiceOwner() == this;
 }
 
-void AudioSource::ApplyVoice() {
+void AudioSource::ApplyVoice() const {
     if (!OwnsVoice()) return;
     IAudioDevice& device = AudioOutput::Device();
-    device.SetMusicVolume(_mute ? 0.0f : _volume);
+    device.SetMusicVolume(_mute ? 0.0f : AudioListener::Heard(_volume));
     device.SetMusicPitch(_pitch);
+}
+
+void AudioSource::RefreshVoice() {
+    if (const AudioSource* owner = VoiceOwner()) owner->ApplyVoice();
 }
 
 void AudioSource::SetMute(bool mute) {
@@ -80,7 +85,7 @@ bool AudioSource::IsPlaying() const {
 
 void AudioSource::PlayOneShot(const AudioClipHandle& clip, float volumeScale) {
     if (!clip || _mute) return;
-    const float volume = std::clamp(_volume * volumeScale, 0.0f, 1.0f);
+    const float volume = AudioListener::Heard(std::clamp(_volume * volumeScale, 0.0f, 1.0f));
     if (volume <= 0.0f) return;
     AudioOutput::Device().PlayEffect(*clip, volume);
 }

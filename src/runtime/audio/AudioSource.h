@@ -45,13 +45,16 @@ public:
     // Plays `clip` once at the source's volume times `volumeScale`, over whatever plays.
     void PlayOneShot(const AudioClipHandle& clip, float volumeScale = 1.0f);
 
+    // Puts the music voice's volume in line after the listener's volume or pause changed.
+    static void RefreshVoice();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     [[nodiscard]] bool OwnsVoice() const;
-    void ApplyVoice();
+    void ApplyVoice() const;
 
     AudioClipHandle _clip;
     bool _loop = false;
