@@ -168,10 +168,13 @@ void Editor::Update() {
         SetDescription(GetMapInfoString(), MESSAGE_INFO);
     }
 
-    if (input.GetKeyDown(KeyCode::DownArrow)) OnButtonEvent(std::string("DOWN"));
-    if (input.GetKeyDown(KeyCode::UpArrow)) OnButtonEvent(std::string("UP"));
-    if (input.GetKeyDown(KeyCode::LeftArrow)) OnButtonEvent(std::string("LEFT"));
-    if (input.GetKeyDown(KeyCode::RightArrow)) OnButtonEvent(std::string("RIGHT"));
+    // While a name or the count is being typed, the arrows belong to the field.
+    if (!InputField::Focused()) {
+        if (input.GetKeyDown(KeyCode::DownArrow)) OnButtonEvent(std::string("DOWN"));
+        if (input.GetKeyDown(KeyCode::UpArrow)) OnButtonEvent(std::string("UP"));
+        if (input.GetKeyDown(KeyCode::LeftArrow)) OnButtonEvent(std::string("LEFT"));
+        if (input.GetKeyDown(KeyCode::RightArrow)) OnButtonEvent(std::string("RIGHT"));
+    }
 
     // A press and its release within one frame is still a click on the cell under it.
     if (_mouseDown || pressed) OnDrag(input.MousePosition());

@@ -46,6 +46,9 @@ TEST_F(EditorPlayTest, APlayTestRunsTheLayoutAndComesBackWithItIntact) {
         }
     }
     ASSERT_NE(back, nullptr);
+    // The stage opens with its mission; Enter takes it away, as the player's OK would.
+    Key(Velmora::Runtime::KeyCode::Return);
+    world.Tick(30);
     int clicks = 0;
     back->GetComponent<Velmora::Runtime::Button>()->onClick.AddListener([&clicks] { ++clicks; });
     Click(CentreOf(*back));
