@@ -55,7 +55,8 @@ struct HudLayout {
 };
 
 struct CoinHudLayout {
-    static constexpr Vector2 CENTRE = {560.0f, 66.0f};
+    // Just below the HUD's bar on the right, clear of the tiles-left counter.
+    static constexpr Vector2 CENTRE = {572.0f, 208.0f};
     static constexpr Vector2 SIZE = {220.0f, 64.0f};
     static constexpr Vector2 COIN_CENTRE = {32.0f, 32.0f};
     static constexpr Vector2 COIN_SIZE = {48.0f, 48.0f};

@@ -7,6 +7,7 @@
 #include "runtime/core/SceneManager.h"
 #include "runtime/widgets/Button.h"
 #include "runtime/widgets/Canvas.h"
+#include "runtime/widgets/EventSystem.h"
 #include "runtime/widgets/Image.h"
 #include "runtime/widgets/RectTransform.h"
 #include "runtime/widgets/Text.h"
@@ -61,6 +62,9 @@ void BuildTitle() {
         MakeButton(root, "SoundOff", "ui_btn_round_gray", TitleLayout::SOUND_CENTRE,
                    TitleLayout::SOUND_SIZE, "ui_icon_sound_off", TitleLayout::SOUND_ICON_SIZE);
 
+    // Every scene that takes touches carries a dispatcher, so that it works loaded alone;
+    // while two are loaded, one of them routes.
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     auto* title = root->AddComponent<Title>();
     title->SetBtn(Title::BTN::Play, play);
     title->SetBtn(Title::BTN::SoundOn, soundOn);

@@ -6,8 +6,8 @@
 #include "runtime/audio/AudioSource.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Log.h"
-#include "runtime/resources/Resources.h"
 #include "runtime/core/Time.h"
+#include "runtime/resources/Resources.h"
 #include "sound/ESound.h"
 
 namespace Velmora::Core {

@@ -19,10 +19,10 @@
 #include "runtime/io/WebClient.h"
 #include "services/App.h"
 #include "services/FakeServices.h"
-#include "services/LocalAppEvents.h"
-#include "services/LocalPlatformServices.h"
 #include "services/ServicesFixture.h"
 #include "services/WebhookSetting.h"
+#include "services/local/LocalAppEvents.h"
+#include "services/local/LocalPlatformServices.h"
 #include "support/LocalHttpServer.h"
 #include "support/WebPump.h"
 
@@ -156,7 +156,7 @@ TEST_F(AppTest, ErrorLinesReachTheCrashLogOnceTheSuiteIsReady) {
     Runtime::Log::Exception("thrown");
     const auto lines = suite->CrashLines();
     ASSERT_EQ(lines.size(), 2u);
-    const Testing::LoggedLine& load = logged[logged.size() - 2];
+    const Testing::LoggedLine& load = captured.Lines()[captured.Lines().size() - 2];
     EXPECT_EQ(lines[0], "Load Fail" + load.stackTrace);
     EXPECT_EQ(lines[1].rfind("thrown", 0), 0u);
 }

@@ -3,12 +3,14 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 #include <utility>
 
 #include "app/game/BoardMapFile.h"
 #include "app/game/GameLogSink.h"
 #include "app/game/LogRoutes.h"
 #include "board/InGameController.h"
+#include "flow/AutoPlayer.h"
 #include "runtime/core/Application.h"
 #include "runtime/core/SceneManager.h"
 #include "runtime/io/Files.h"
@@ -16,6 +18,8 @@
 #include "runtime/sdl/SdlGame.h"
 #include "runtime/widgets/DrawPass.h"
 #include "scenes/BoardPlayScene.h"
+#include "scenes/GameScenes.h"
+#include "scenes/LoaderScene.h"
 #include "scenes/Showcase.h"
 #include "util/NumberText.h"
 
@@ -24,18 +28,24 @@ namespace Mosslight::App {
 namespace {
 
 constexpr const char* USAGE =
-    "usage: mosslight [--showcase | --board MAP [--types N]] [--screenshot FILE [--frames N]]\n"
-    "                 [--fullscreen | --windowed] [--verbose]\n"
-    "  (no choice)        play the first level (keys: H hint, S shuffle, U undo)\n"
+    "usage: mosslight [--showcase | --board MAP [--types N] | --autoplay N]\n"
+    "                 [--screenshot FILE [--frames N]] [--fullscreen | --windowed] [--verbose]\n"
+    "  (no choice)        play the game (keys: H hint, S shuffle, U undo, Esc pause/back,\n"
+    "                     Enter the popup's main button, F11 full screen)\n"
+    "  --autoplay N       the game plays itself through N stages; exit 0 when all were won\n"
     "  --showcase         open the showcase of the game's views\n"
     "  --board MAP        play the map file MAP alone (keys: H hint, S shuffle, U undo)\n"
     "  --types N          picture types to deal on the board (1 to 42; default: the map's)\n"
-    "  --screenshot FILE  draw offscreen, save frame N (default 1) as a 720x1280 PNG, exit\n"
+    "  --screenshot FILE  draw offscreen, save frame N (default 1; with --autoplay and no\n"
+    "                     --frames, the frame it ends on) as a 720x1280 PNG, exit\n"
     "  --frames N         how many frames to run before the screenshot (1 to 100000)\n"
     "  --verbose          show every log line here, not only warnings and errors\n"
     "                     (every line also goes to the log file in the data folder)\n";
 
 // Until the game's own stage flow exists, a plain start plays the first shipped level.
+constexpr int MAX_AUTOPLAY_STAGES = 10000;
+// An autoplay run that is still going after this many frames per stage has got stuck.
+constexpr int AUTOPLAY_FRAMES_PER_STAGE = 60 * 60 * 10;
 constexpr const char* FIRST_LEVEL = "text/maps/level_001";
 
 }  // namespace
@@ -62,11 +72,24 @@ bool ParseStartArgs(const std::vector<std::string>& args, StartChoice& choice, s
                 return false;
             }
             choice.boardTypes = *types;
+        } else if (arg == "--autoplay") {
+            const auto stages = i + 1 < args.size()
+                                    ? Velmora::Util::NumberText::ParseInt32(args[i + 1])
+                                    : std::nullopt;
+            if (!stages || *stages < 1 || *stages > MAX_AUTOPLAY_STAGES) {
+                error = "--autoplay wants a number of stages from 1 to " +
+                        std::to_string(MAX_AUTOPLAY_STAGES);
+                return false;
+            }
+            ++i;
+            choice.scene = StartChoice::Scene::Game;
+            choice.autoplay = *stages;
         } else if (arg == "--verbose") {
             choice.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             choice.help = true;
         } else if (arg == "--screenshot" || arg == "--frames") {
+            if (arg == "--frames") choice.framesGiven = true;
             ++i;  // the backend reads these and their values
         } else if (arg == "--fullscreen" || arg == "--windowed" || arg == "--offscreen") {
         } else {
@@ -114,13 +137,29 @@ int RunMosslight(int argc, const char* const* argv, std::ostream& out, std::ostr
         }
         boardMap = std::move(*text);
     }
-    // The showcase too: the helpers' lines would otherwise reach the terminal unfiltered.
+    // Every scene: the helpers' lines would otherwise reach the terminal unfiltered.
     Velmora::Runtime::RouteLowerLogsToRuntime(false);
     const GameLogSink logSink(err, choice.verbose, Velmora::Runtime::Files::PersistentDataPath());
+    if (choice.autoplay > 0 && !options.screenshotPath.empty() && !choice.framesGiven) {
+        // The picture saved is the one the run ends on, not a fixed frame.
+        options.screenshotFrames = AUTOPLAY_FRAMES_PER_STAGE * choice.autoplay;
+    }
+    InGame::AutoPlayer autoPlayer(choice.autoplay);
 
     Velmora::Runtime::DrawPass pass;
     Velmora::Runtime::Sdl::GameHooks hooks;
-    hooks.setup = [&choice, &boardMap](Velmora::Runtime::World&) {
+    hooks.setup = [&choice, &boardMap, &options, &autoPlayer](Velmora::Runtime::World& world) {
+        if (choice.scene == StartChoice::Scene::Game) {
+            // Before the loader: the autoplay's taps are fed after the input is read and
+            // before any screen or the board looks at it.
+            if (choice.autoplay > 0) world.AddFrameHook([&autoPlayer] { autoPlayer.Frame(); });
+            Scenes::RegisterGameScenes();
+            const bool loaded = Velmora::Runtime::SceneManager::LoadScene(Scenes::LOADER);
+            // The application object asks for full screen; on a desktop that is the portrait
+            // window, and full screen stays the player's choice (F11, --fullscreen).
+            Velmora::Runtime::Application::SetFullScreen(options.fullscreen);
+            return loaded;
+        }
         if (choice.scene == StartChoice::Scene::Board) {
             Scenes::RegisterBoardPlay(boardMap, choice.boardTypes);
             return Velmora::Runtime::SceneManager::LoadScene(Scenes::BOARD_PLAY);
@@ -132,7 +171,14 @@ int RunMosslight(int argc, const char* const* argv, std::ostream& out, std::ostr
     hooks.draw = [&pass](Velmora::Runtime::World& world, Velmora::Runtime::IRenderDevice& device) {
         pass.DrawWorld(world, device);
     };
-    return Velmora::Runtime::Sdl::RunGame(options, hooks);
+    const int exitCode = Velmora::Runtime::Sdl::RunGame(options, hooks);
+    if (choice.autoplay > 0) {
+        out << autoPlayer.Report() << "\n";
+        // With --frames the run is a picture of that frame, and only a lost stage fails it.
+        const bool failed = choice.framesGiven ? autoPlayer.Failed() : !autoPlayer.Succeeded();
+        if (exitCode == 0 && failed) return 1;
+    }
+    return exitCode;
 }
 
 }  // namespace Mosslight::App

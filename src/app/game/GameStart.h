@@ -1,7 +1,7 @@
-// How the game executable starts: which scene it opens (--showcase, --board MAP; with no
-// choice, the first level on the board until the game's own stage flow exists) and the
-// backend's options (--screenshot FILE
-// --frames N to draw N frames offscreen and save the last as a PNG, --fullscreen ...).
+// How the game executable starts: which scene it opens (with no choice the game itself, from
+// the loader through the title to the stages; --showcase, --board MAP), whether it plays
+// itself (--autoplay N), and the backend's options (--screenshot FILE --frames N to draw N
+// frames offscreen and save the last as a PNG, --fullscreen ...).
 #pragma once
 
 #include <iosfwd>
@@ -11,8 +11,8 @@
 namespace Mosslight::App {
 
 struct StartChoice {
-    enum class Scene { Showcase, Board };
-    Scene scene = Scene::Board;
+    enum class Scene { Game, Showcase, Board };
+    Scene scene = Scene::Game;
     bool help = false;
     // --verbose: every log line on the terminal, not only warnings and errors.
     bool verbose = false;
@@ -20,6 +20,11 @@ struct StartChoice {
     // and its picture types (0: the count the map ends with).
     std::string boardMap;
     int boardTypes = 0;
+    // --autoplay N: the game plays itself through N stages (0: a player plays).
+    int autoplay = 0;
+    // --frames N was given: a screenshot of the autoplay is taken at that frame, not at
+    // the end of the run.
+    bool framesGiven = false;
 };
 
 // Reads the game's own arguments; false with `error` set for one it does not know.

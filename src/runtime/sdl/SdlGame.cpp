@@ -59,7 +59,14 @@ int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
         int unchangedFrames = 0;
         for (int frame = 0; !quit; ++frame) {
             world.Tick();
-            if (quit || Application::QuitRequested()) break;
+            if (quit || Application::QuitRequested()) {
+                // A screenshot run that the game itself ends keeps the picture it ended on.
+                if (screenshot && !quit && hooks.draw) {
+                    hooks.draw(world, platform.Device());
+                    exitCode = platform.SavePng(options.screenshotPath) ? 0 : 1;
+                }
+                break;
+            }
             if (Application::TargetFrameRate() != targetFps) {
                 targetFps = Application::TargetFrameRate();
                 platform.SetTargetFrameRate(targetFps > 0 ? targetFps : options.targetFrameRate);

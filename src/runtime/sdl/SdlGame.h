@@ -26,8 +26,9 @@ struct GameHooks {
 };
 
 // Runs until the player quits or the game asks to; the process exit code. With
-// options.screenshotPath set it runs options.screenshotFrames frames offscreen, saves the
-// last as a 720 x 1280 PNG and returns 0 (1 when the picture could not be written).
+// options.screenshotPath set it runs options.screenshotFrames frames offscreen (fewer when
+// the game quits first), saves the last as a 720 x 1280 PNG and returns 0 (1 when the picture could
+// not be written).
 int RunGame(const PlatformOptions& options, const GameHooks& hooks);
 
 }  // namespace Velmora::Runtime::Sdl

@@ -1,0 +1,16 @@
+// The game's scene list; see GameScenes.h.
+#include "scenes/GameScenes.h"
+
+#include "scenes/InGameScene.h"
+#include "scenes/LoaderScene.h"
+#include "scenes/TitleScene.h"
+
+namespace Mosslight::Scenes {
+
+void RegisterGameScenes() {
+    RegisterLoader();
+    RegisterTitle();
+    RegisterInGame();
+}
+
+}  // namespace Mosslight::Scenes

@@ -1,0 +1,11 @@
+// Every scene of the game under its name and build index: the loader (0), the title (1)
+// and the in-game scene (2). Index 3 is kept for the level editor.
+#pragma once
+
+namespace Mosslight::Scenes {
+
+inline constexpr int EDITOR_BUILD_INDEX = 3;
+
+void RegisterGameScenes();
+
+}  // namespace Mosslight::Scenes
