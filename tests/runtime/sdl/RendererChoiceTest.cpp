@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "TempResources.h"
 #include "runtime/render/DrawList.h"
 #include "runtime/sdl/SdlPlatform.h"
 #include "runtime/sdl/SdlRendererChoice.h"
+#include "support/TempResources.h"
 
 using namespace Velmora::Runtime;
-using Velmora::Runtime::Testing::TempResources;
+using Mosslight::Testing::TempResourcesTest;
 
 namespace {
 
@@ -48,7 +48,7 @@ TEST(RendererChoiceTest, TheEnvironmentForcesEitherRenderer) {
     unsetenv("MOSSLIGHT_RENDERER");
 }
 
-class RendererPictureTest : public TempResources {};
+class RendererPictureTest : public TempResourcesTest {};
 
 // The same picture from the GPU renderer (into its kept texture) and the software one.
 TEST_F(RendererPictureTest, BothRenderersDrawTheSamePicture) {
