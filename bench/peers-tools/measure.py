@@ -23,28 +23,28 @@ MIB = 1024 * 1024
 SCREEN = "1920x1440x24"  # tall enough for the game's full 720 x 1280 window
 START_TIMEOUT_S = 60.0
 EXIT_TIMEOUT_S = 10.0
+POINTER_REST_S = 0.2  # after the pointer moves, before a click is counted
 
 
 class Program:
     """One program to measure: how to start it and where on its window a click lands.
 
     Click points are fractions of the window's width and height, visited in turn: on the
-    game they are free tiles of the opening board, on the peers the top tile of the middle
-    of their board, on the bare program its one rectangle."""
+    game's board they are free tiles of the opening deal, each taken back with U before the
+    next click so that every click takes a tile and the tray never fills; on the peers the
+    top tile of the middle of their board, which each click selects or lets go; on the bare
+    program its one rectangle; on the game's title the middle of the window."""
 
-    def __init__(self, key, title, command, clicks, missing=None):
+    def __init__(self, key, title, command, clicks, undo=None, missing=None):
         self.key = key
         self.title = title
         self.command = command
         self.clicks = clicks
+        self.undo = undo  # a key that gives the click's effect back, pressed after each
         self.missing = missing  # why it cannot run, e.g. "not installed"
 
 
-# The first level's tiles, front rows first and then the row behind them that they free, and
-# the densest map's free top tiles, as fractions of the 720 x 1280 window.
-FIRST_LEVEL_TILES = [(x / 720, y / 1280) for y in (452, 582)
-                     for x in (272, 325, 378, 430, 483, 536)] + [
-    (x / 720, y / 1280) for y in (420, 500) for x in (255, 308, 361, 414, 467, 520)]
+# The densest map's free top tiles, as fractions of the 720 x 1280 window.
 DENSEST_TILES = [(232 / 720, y / 1280) for y in (410, 490, 570, 650)] + [
     (x / 720, y / 1280) for y in (440, 520, 600) for x in (302, 355, 408)]
 CENTRE = [(0.5, 0.5)]
@@ -73,18 +73,22 @@ def densest_map(folder):
 
 def programs(args):
     found = []
-    game = [args.mosslight]
-    found.append(Program("mosslight", "Mosslight", game, FIRST_LEVEL_TILES))
+    builds = [("", args.mosslight)] + ([(" (base)", args.base)] if args.base else [])
     densest = densest_map(args.maps) if args.maps else None
-    if densest:
-        name = os.path.splitext(os.path.basename(densest))[0]
-        found.append(Program("densest", "Mosslight --board " + name,
-                             game + ["--board", densest], DENSEST_TILES))
+    for suffix, game in builds:
+        key = "base" if suffix else ""
+        # A plain start opens on the title, whose empty parts a click leaves alone.
+        found.append(Program(key or "mosslight", "Mosslight plain start" + suffix, [game],
+                             CENTRE))
+        if densest:
+            name = os.path.splitext(os.path.basename(densest))[0]
+            found.append(Program(key + "densest", "Mosslight --board " + name + suffix,
+                                 [game, "--board", densest], DENSEST_TILES, "u"))
     for key, title, binary in (("gnome", "GNOME Mahjongg", "gnome-mahjongg"),
                                ("kde", "KMahjongg", "kmahjongg")):
         path = find_program(binary)
         found.append(Program(key, title, [path] if path else None, CENTRE,
-                             None if path else "not installed"))
+                             missing=None if path else "not installed"))
     found.append(Program("bare", "bare SDL2", [args.bare], CENTRE))
     if args.only:
         wanted = set(args.only.split(","))
@@ -310,12 +314,19 @@ def settled_measures(game, program, args, x, y, width, height, env, shots):
     time.sleep(args.idle)
     idle = cpu_used(before, cpu_ns(game.pid))
     alive(game)
-    before = cpu_ns(game.pid)
+    # Only the second after each click counts: not the pointer's move, nor the undo.
+    clicks = 0
     for i in range(args.clicks):
         px, py = points[i % len(points)]
-        xdotool(env, "mousemove", str(px), str(py), "click", "1")
+        xdotool(env, "mousemove", str(px), str(py))
+        time.sleep(POINTER_REST_S)
+        before = cpu_ns(game.pid)
+        xdotool(env, "click", "1")
         time.sleep(1.0)
-    clicks = cpu_used(before, cpu_ns(game.pid))
+        clicks += cpu_used(before, cpu_ns(game.pid))
+        if program.undo:
+            xdotool(env, "key", program.undo)
+            time.sleep(1.0)
     alive(game)
     if shots:
         save_screen(args.xwatch, env, shots + "-clicked.png")
@@ -429,16 +440,17 @@ def main():
     parser.add_argument("--mosslight", required=True, help="the game's binary")
     parser.add_argument("--bare", required=True, help="the bare SDL2 program")
     parser.add_argument("--xwatch", required=True, help="the window watcher")
+    parser.add_argument("--base", help="another build of the game, measured beside it in the "
+                        "same rounds (before and after a change)")
     parser.add_argument("--maps", help="the shipped maps: the one with the most tiles gets a "
                         "second game column (mosslight --board MAP)")
     parser.add_argument("--rounds", type=int, default=3, help="rounds, order rotated (3)")
     parser.add_argument("--idle", type=float, default=20.0, help="idle seconds (20)")
-    # Eight, so that every click on the game picks a free tile: its tray holds nine, and
-    # more picks on a random deal may fill it and end the game, after which clicks do nothing.
-    parser.add_argument("--clicks", type=int, default=8, help="clicks, 1 s apart (8)")
+    parser.add_argument("--clicks", type=int, default=30, help="clicks, 1 s apart (30)")
     parser.add_argument("--settle", type=float, default=3.0,
                         help="seconds after the first frame before measuring (3)")
-    parser.add_argument("--only", help="comma-separated keys: mosslight,densest,gnome,kde "
+    parser.add_argument("--only", help="comma-separated keys: mosslight,densest,base,"
+                        "basedensest,gnome,kde "
                         "(the bare program always runs)")
     parser.add_argument("--csv", help="also write every round's numbers to this file")
     parser.add_argument("--no-warmup", action="store_true",
