@@ -12,13 +12,18 @@ endif()
 
 find_package(PkgConfig REQUIRED)
 
-# mosslight_library(<folder-name> [DEPS targets...])
-# One static library per src/ folder, made of every .cpp in it; headers are included
-# as "<folder>/<File>.h" from src/. runtime/sdl becomes mosslight_runtime_sdl
+# mosslight_library(<folder-name> [FOLDERS subfolders...] [DEPS targets...])
+# One static library per src/ folder, made of every .cpp in it (and in the FOLDERS named,
+# parts of the same library kept apart for the reader); headers are included as
+# "<folder>/<File>.h" from src/. runtime/sdl becomes mosslight_runtime_sdl
 # (alias mosslight::runtime_sdl).
 function(mosslight_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(folder IN LISTS ARG_FOLDERS)
+    file(GLOB folder_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND sources ${folder_sources})
+  endforeach()
   string(REPLACE "/" "_" flat "${name}")
   set(target "mosslight_${flat}")
   if(sources)

@@ -12,16 +12,17 @@
 #include <string>
 
 #include "board/InGameController.h"
+#include "board/Pae.h"
 #include "profile/User.h"
-#include "runtime/view/Camera.h"
 #include "runtime/core/Clock.h"
-#include "runtime/widgets/DrawPass.h"
-#include "runtime/input/Input.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
-#include "runtime/resources/Resources.h"
 #include "runtime/core/World.h"
+#include "runtime/input/Input.h"
+#include "runtime/resources/Resources.h"
 #include "runtime/sdl/SdlPlatform.h"
+#include "runtime/view/Camera.h"
+#include "runtime/widgets/DrawPass.h"
 #include "scenes/BoardScene.h"
 #include "sound/SoundManager.h"
 
@@ -192,5 +193,112 @@ void BM_StillFrameOfFullBoard(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StillFrameOfFullBoard)->Unit(benchmark::kMicrosecond);
+
+// An offscreen window of the game for the frame benchmarks.
+struct Screen {
+    Sdl::SdlPlatform platform;
+    bool ok = false;
+    Screen() {
+        Sdl::PlatformOptions options;
+        options.offscreen = true;
+        options.audio = false;
+        ok = platform.Init(options);
+    }
+};
+
+// Every frame of a tap, as the game runs them: the tap, the tile's flight into the tray and
+// the tray's slide, each frame gathered and drawn where it changed, until the picture
+// stands still again. Goal: 10 ms of CPU for the whole tap.
+void BM_TapFramesOnFullBoard(benchmark::State& state) {
+    Board& board = TheBoard();
+    Screen screen;
+    if (!screen.ok) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    board.Load();
+    DrawPass pass;
+    pass.Render(*board.world, screen.platform.Device(), true);
+    int taps = 0;
+    int frames = 0;
+    float area = 0.0f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (++taps % 6 == 0) {
+            board.Load();
+            pass.Render(*board.world, screen.platform.Device(), true);
+        }
+        int x = 0, y = 0, z = 0;
+        board.parts.controller->GetEngine()->FindHint(x, y, z);
+        const ScreenPoint at = board.ScreenOf(x, y, z);
+        state.ResumeTiming();
+        board.TapFrame(at);
+        // Until three frames in a row draw nothing, as the main loop waits before sleeping.
+        for (int still = 0, frame = 0; still < 3 && frame < 240; ++frame) {
+            if (frame > 0) board.world->Tick();
+            if (pass.Render(*board.world, screen.platform.Device())) {
+                still = 0;
+                ++frames;
+                area += pass.DrawnArea();
+            } else {
+                ++still;
+            }
+        }
+        benchmark::DoNotOptimize(screen.platform.ReadPixel(0, 0));
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+    state.counters["area_share"] =
+        benchmark::Counter(area / (720.0f * 1280.0f), benchmark::Counter::kAvgIterations);
+    state.SetLabel("699 tiles, 720 x 1280, drawn where changed");
+}
+BENCHMARK(BM_TapFramesOnFullBoard)->Unit(benchmark::kMillisecond);
+
+// One frame in which N tiles of the full board moved a little: its cost against the area
+// that changed (N = 0 is the frame gathered and found still).
+void BM_FrameByChangedArea(benchmark::State& state) {
+    Board& board = TheBoard();
+    Screen screen;
+    if (!screen.ok) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    board.Load();
+    DrawPass pass;
+    pass.Render(*board.world, screen.platform.Device(), true);
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const auto& blocks = board.parts.controller->Blocks();
+    float area = 0.0f;
+    int drawn = 0;
+    float step = 0.05f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Tiles spread over the board, from the top layer down.
+        for (std::size_t i = 0; i < count && i < blocks.size(); ++i) {
+            auto& transform =
+                blocks[blocks.size() - 1 - (i * 7) % blocks.size()]->GetGameObject()->Transform();
+            Vector3 p = transform.LocalPosition();
+            p.x += step;
+            transform.SetLocalPosition(p);
+        }
+        step = -step;
+        state.ResumeTiming();
+        if (pass.Render(*board.world, screen.platform.Device())) {
+            area += pass.DrawnArea();
+            ++drawn;
+        }
+        benchmark::DoNotOptimize(screen.platform.ReadPixel(0, 0));
+    }
+    state.counters["area_share"] =
+        benchmark::Counter(drawn ? area / static_cast<float>(drawn) / (720.0f * 1280.0f) : 0.0f);
+    state.SetLabel(std::to_string(count) + " tiles moved");
+}
+BENCHMARK(BM_FrameByChangedArea)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Arg(64)
+    ->Arg(256)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

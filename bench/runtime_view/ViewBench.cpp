@@ -9,19 +9,19 @@
 #include <memory>
 #include <string>
 
-#include "runtime/view/Camera.h"
-#include "runtime/widgets/Canvas.h"
 #include "runtime/core/Clock.h"
-#include "runtime/widgets/DrawPass.h"
 #include "runtime/core/GameObject.h"
-#include "runtime/widgets/Image.h"
 #include "runtime/core/Log.h"
-#include "runtime/widgets/RectTransform.h"
-#include "runtime/resources/Resources.h"
-#include "runtime/view/SpriteRenderer.h"
-#include "runtime/widgets/Text.h"
 #include "runtime/core/World.h"
+#include "runtime/resources/Resources.h"
 #include "runtime/sdl/SdlPlatform.h"
+#include "runtime/view/Camera.h"
+#include "runtime/view/SpriteRenderer.h"
+#include "runtime/widgets/Canvas.h"
+#include "runtime/widgets/DrawPass.h"
+#include "runtime/widgets/Image.h"
+#include "runtime/widgets/RectTransform.h"
+#include "runtime/widgets/Text.h"
 
 using namespace Velmora::Runtime;
 

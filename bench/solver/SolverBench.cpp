@@ -27,8 +27,8 @@ struct Level {
 const std::vector<Level>& ShippedLevels() {
     static const std::vector<Level> levels = [] {
         std::vector<Level> found;
-        for (const auto& entry :
-             fs::directory_iterator(fs::path(MOSSLIGHT_SOURCE_DIR) / "assets/Resources/text/maps")) {
+        for (const auto& entry : fs::directory_iterator(fs::path(MOSSLIGHT_SOURCE_DIR) /
+                                                        "assets/Resources/text/maps")) {
             const std::string name = entry.path().stem().string();
             if (name.rfind("stage_", 0) != 0) continue;
             std::ifstream in(entry.path(), std::ios::binary);

@@ -15,7 +15,7 @@
 #include "runtime/view/Camera.h"
 #include "runtime/widgets/Button.h"
 #include "runtime/widgets/RectTransform.h"
-#include "services/LocalAdOverlay.h"
+#include "services/local/LocalAdOverlay.h"
 #include "ui/PopupManager.h"
 
 namespace Mosslight::InGame {

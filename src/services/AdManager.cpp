@@ -83,7 +83,7 @@ void AdManager::Subscribe() {
     // The analytics service hears every impression's revenue.
     ads.OnRewardedAdRevenuePaid.AddListener([](std::string, AdInfo info) {
         OnMain([info = std::move(info)] {
-            Services::Progression().AddImpressionRevenue(SDK_NAME, info);
+            Services::Progression().AddImpressionRevenue(Services::Ads().SdkName(), info);
         });
     });
 }
@@ -141,7 +141,8 @@ void AdManager::LoadRewardedAd() {
 }
 
 void AdManager::ReportAd(AdAction action, const std::string& adUnitId) {
-    Services::Progression().AddAdEvent(action, AdType::RewardedVideo, SDK_NAME, adUnitId);
+    Services::Progression().AddAdEvent(action, AdType::RewardedVideo, Services::Ads().SdkName(),
+                                       adUnitId);
 }
 
 void AdManager::OnLoaded(const std::string& adUnitId) {
@@ -172,7 +173,8 @@ void AdManager::OnClicked(const std::string& adUnitId) {
 void AdManager::OnHidden(const std::string& adUnitId) {
     IProgressionAnalytics& progression = Services::Progression();
     const std::int64_t duration = progression.StopTimer(adUnitId);
-    progression.AddAdEvent(AdAction::Show, AdType::RewardedVideo, SDK_NAME, adUnitId, duration);
+    progression.AddAdEvent(AdAction::Show, AdType::RewardedVideo, Services::Ads().SdkName(),
+                           adUnitId, duration);
     if (_rewardStatus == RewardStatus::None) _rewardStatus = RewardStatus::Closed;
     LoadRewardedAd();
 }
@@ -189,7 +191,8 @@ bool AdManager::IsLoadedRewardBasedVideo() {
 void AdManager::ShowRewardBasedVideo(RewardCallback callback) {
     AdManager* manager = Singleton();
     if (manager == nullptr || !IsLoadedRewardBasedVideo()) {
-        Services::Progression().AddAdEvent(AdAction::FailedShow, AdType::RewardedVideo, SDK_NAME,
+        Services::Progression().AddAdEvent(AdAction::FailedShow, AdType::RewardedVideo,
+                                           Services::Ads().SdkName(),
                                            BuildSetting::ADID_REWARDVIDEO());
         if (callback) callback(false);
         return;

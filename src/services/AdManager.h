@@ -15,7 +15,6 @@
 #include "runtime/core/Behaviour.h"
 #include "services/IAdMediation.h"
 #include "services/IProgressionAnalytics.h"
-#include "services/LocalAdMediation.h"
 
 namespace Velmora::Core {
 
@@ -23,8 +22,6 @@ class AdManager final : public Runtime::Cloneable<AdManager, Runtime::Behaviour>
 public:
     enum class RewardStatus { None = 0, Rewarded = 1, Closed = 2 };
 
-    // The service this build runs, as every ad event names it.
-    static constexpr std::string_view SDK_NAME = LocalAdMediation::NAME;
     static constexpr const char* OBJECT_NAME = "AdManager";
     // Settings-store key: the ad service's debug screen was opened once (development builds).
     static constexpr const char* IS_FIRST_KEY = "isFirst";

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "runtime/io/JsonUtility.h"
 #include "runtime/core/Log.h"
+#include "runtime/io/JsonUtility.h"
 #include "runtime/resources/Resources.h"
 
 namespace Velmora::BuildTools {

@@ -1,11 +1,11 @@
 // The services of the run; the local stand-ins unless others were installed.
 #include "services/Services.h"
 
-#include "services/LocalAdMediation.h"
-#include "services/LocalAppEvents.h"
-#include "services/LocalPlatformServices.h"
-#include "services/LocalProgressionAnalytics.h"
-#include "services/LocalReviewService.h"
+#include "services/local/LocalAdMediation.h"
+#include "services/local/LocalAppEvents.h"
+#include "services/local/LocalPlatformServices.h"
+#include "services/local/LocalProgressionAnalytics.h"
+#include "services/local/LocalReviewService.h"
 
 namespace Velmora::Core {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "runtime/io/Files.h"
 #include "runtime/core/Log.h"
+#include "runtime/io/Files.h"
 
 namespace Velmora::Core {
 namespace {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "runtime/core/GameObject.h"
+#include "runtime/widgets/Button.h"
 #include "ui/PopupManager.h"
 
 namespace Velmora::UI {
@@ -14,6 +15,18 @@ Popup::Popup() {
 
 void Popup::OnClose() {
     PopupManager::HidePopup();
+}
+
+bool Popup::PressMainButton() {
+    Runtime::Button* button = MainButton();
+    if (!button || !button->IsInteractableNow()) return false;
+    // The press and release of a tap at the button's centre, so a button that answers the
+    // press (a fast button) and one that answers the release behave as for a finger.
+    const Runtime::PointerEvent tap{Runtime::PointerEvent::MOUSE_POINTER, {}};
+    button->OnPointerDown(tap);
+    button->OnPointerUp(tap);
+    if (button->IsInteractableNow()) button->OnPointerClick(tap);
+    return true;
 }
 
 void Popup::HideSelf() {

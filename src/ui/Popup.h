@@ -37,6 +37,12 @@ public:
     // Fills the widgets from the popup's Param holder; empty here.
     virtual void Refresh() {}
 
+    // The button that answers Enter (and that a self-playing run presses): the popup's way
+    // on. Null for a popup without one.
+    [[nodiscard]] virtual Runtime::Button* MainButton() const { return nullptr; }
+    // Clicks the main button as a tap would, when it is shown and usable; whether it did.
+    bool PressMainButton();
+
     // Makes this popup's object inactive without touching the manager's stack; also a
     // named method ("HideSelf") for delayed calls, which ShowPopup cancels.
     void HideSelf();

@@ -71,6 +71,18 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
     }
 }
 
+bool IsValid(std::string_view text) noexcept {
+    constexpr std::string_view ENCODED_REPLACEMENT = "\xEF\xBF\xBD";
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        if (NextCodePoint(text, pos) == REPLACEMENT &&
+            text.substr(start, pos - start) != ENCODED_REPLACEMENT) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::size_t CodePointCount(std::string_view text) noexcept {
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < text.size(); ++count) NextCodePoint(text, pos);

@@ -20,6 +20,9 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 
 std::size_t CodePointCount(std::string_view text) noexcept;
 
+// True when `text` is well-formed UTF-8 (no malformed sequence that NextCodePoint replaces).
+bool IsValid(std::string_view text) noexcept;
+
 // Well-formed UTF-8 copy of `text`: malformed sequences become U+FFFD.
 std::string Sanitize(std::string_view text);
 

@@ -165,7 +165,8 @@ TEST_F(LevelToolFiles, ErrorsNameTheProblem) {
 TEST(LevelTool, HelpDescribesEveryCommand) {
     const ToolRun run = RunTool({"--help"});
     EXPECT_EQ(run.status, 0);
-    for (const char* word : {"validate", "render", "play", "--types", "--seed"})
+    for (const char* word : {"validate", "render", "play", "solve", "stats", "--types", "--seed",
+                             "--limit", "--runs", "--csv", "--plot"})
         EXPECT_NE(run.out.find(word), std::string::npos) << word;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "runtime/core/Log.h"
+#include "support/LogCapture.h"
 #include "util/UtilLog.h"
 
 namespace {
@@ -13,32 +14,16 @@ namespace {
 using Velmora::Runtime::Log;
 using Velmora::Runtime::LogType;
 
-struct Line {
-    std::string message;
-    LogType type;
-};
-
 class LogRoutes : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Log::SetConsoleEcho(false);
-        _id = Log::Subscribe([this](const std::string& m, const std::string&, LogType t) {
-            _lines.push_back({m, t});
-        });
-    }
-    void TearDown() override {
-        Log::Unsubscribe(_id);
-        Velmora::Runtime::ResetLowerLogRoutes();
-        Log::SetConsoleEcho(true);
-    }
+    void TearDown() override { Velmora::Runtime::ResetLowerLogRoutes(); }
     bool Has(const std::string& text, LogType type) const {
-        for (const Line& l : _lines)
+        for (const Mosslight::Testing::LoggedLine& l : _log.Lines())
             if (l.message == text && l.type == type) return true;
         return false;
     }
 
-    int _id = 0;
-    std::vector<Line> _lines;
+    Mosslight::Testing::LogCapture _log;
 };
 
 TEST_F(LogRoutes, EngineAndHelperLinesReachTheLogWithTheirLevel) {
@@ -60,7 +45,7 @@ TEST_F(LogRoutes, ResetStopsTheRoute) {
     Velmora::Runtime::RouteLowerLogsToRuntime(false);
     Velmora::Runtime::ResetLowerLogRoutes();
     Mosslight::EngineLog::Info("after reset");
-    EXPECT_TRUE(_lines.empty());
+    EXPECT_TRUE(_log.Lines().empty());
 }
 
 }  // namespace

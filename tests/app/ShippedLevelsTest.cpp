@@ -135,4 +135,22 @@ TEST_F(ShippedLevels, StartGentlyAndTeachEachSpecialTileAlone) {
     EXPECT_EQ(firstSeen.size(), 9u);
 }
 
+// The editor's check is greedy and random, so it is no proof past the easy levels; the
+// first fifteen, which teach, pass it for every seed the generator tried.
+TEST_F(ShippedLevels, TheTeachingLevelsPassTheEditorsCheck) {
+    ASSERT_GE(levels.size(), 15u);
+    for (std::size_t i = 0; i < 15; ++i) {
+        const fs::path map = RESOURCES / "text" / "maps" / (levels[i].map_file_name + ".txt");
+        for (const char* seed : {"3", "11", "99"}) {
+            std::ostringstream out, err;
+            EXPECT_EQ(Mosslight::LevelTool::Run(
+                          {"validate", "--types", std::to_string(levels[i].type_count), "--seed",
+                           seed, map.string()},
+                          out, err),
+                      0)
+                << levels[i].map_file_name << " seed " << seed << ": " << out.str();
+        }
+    }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "runtime/widgets/RectTransform.h"
 #include "scenes/BoardPlay.h"
 #include "scenes/BoardPlayScene.h"
+#include "support/ScriptedInput.h"
 
 namespace Mosslight::Testing {
 namespace {
@@ -117,21 +118,13 @@ protected:
         controller = play->_controller;
         Frame();
     }
-    void Frame(const std::function<void(Velmora::Runtime::Input&)>& script = {}) {
-        Velmora::Runtime::Input& input = Velmora::Runtime::Input::Main();
-        input.BeginFrame();
-        if (script) script(input);
-        world.Tick();
+    void Frame(const Mosslight::Testing::ScriptedInput::Script& script = {}) {
+        scripted.Frame(script);
     }
-    void Key(KeyCode key) {
-        Frame([&](Velmora::Runtime::Input& input) { input.Key(key, true); });
-        Frame([&](Velmora::Runtime::Input& input) { input.Key(key, false); });
-    }
+    void Key(KeyCode key) { scripted.Press(key); }
     void TapCell(int x, int y, int z) {
-        const ScreenPoint at = Velmora::Runtime::Camera::Main()->WorldToScreenPoint(
-            controller->FindBlock(x, y, z)->position());
-        Frame([&](Velmora::Runtime::Input& input) { input.TouchDown(1, at); });
-        Frame([&](Velmora::Runtime::Input& input) { input.TouchUp(1, at); });
+        scripted.Tap(Velmora::Runtime::Camera::Main()->WorldToScreenPoint(
+            controller->FindBlock(x, y, z)->position()));
     }
     int Heard(std::string_view sound) const {
         int count = 0;
@@ -144,6 +137,7 @@ protected:
     Velmora::Runtime::TestAudioDevice audio;
     Velmora::Runtime::VirtualClock clock{1.0 / 60.0};
     Velmora::Runtime::World world{clock};
+    Mosslight::Testing::ScriptedInput scripted{world};
     Scenes::BoardPlay* play = nullptr;
     InGameController* controller = nullptr;
 };

@@ -18,15 +18,16 @@
 #include "profile/User.h"
 #include "runtime/audio/AudioOutput.h"
 #include "runtime/core/Clock.h"
-#include "runtime/input/Input.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
-#include "runtime/resources/Resources.h"
-#include "runtime/null/TestAudioDevice.h"
 #include "runtime/core/World.h"
+#include "runtime/input/Input.h"
+#include "runtime/null/TestAudioDevice.h"
+#include "runtime/resources/Resources.h"
 #include "scenes/BoardScene.h"
 #include "sound/ESound.h"
 #include "sound/SoundManager.h"
+#include "support/ScriptedInput.h"
 
 namespace Mosslight::Testing {
 
@@ -44,7 +45,6 @@ inline MapDraft TenPictures() {
 class BoardTest : public ::testing::Test {
 protected:
     BoardTest() {
-        ClearInput();
         Velmora::Runtime::AudioOutput::SetDevice(&audio);
         Velmora::Runtime::Log::SetConsoleEcho(false);
         Velmora::Runtime::Random::InitState(20240611u);
@@ -65,7 +65,6 @@ protected:
         InGameController::Param::refreshUI = nullptr;
         InGameController::Param::onPlayEnd = nullptr;
         InGameController::Param::isPlaying = nullptr;
-        ClearInput();
         Velmora::Runtime::AudioOutput::SetDevice(nullptr);
     }
 
@@ -93,23 +92,15 @@ protected:
     const Engine& engine() const { return *controller->GetEngine(); }
 
     // One frame: input's edges reset, `script` feeds this frame's events, the world runs.
-    void Frame(const std::function<void(Velmora::Runtime::Input&)>& script = {}) {
-        Velmora::Runtime::Input& input = Velmora::Runtime::Input::Main();
-        input.BeginFrame();
-        if (script) script(input);
-        world.Tick();
+    void Frame(const Mosslight::Testing::ScriptedInput::Script& script = {}) {
+        scripted.Frame(script);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) Frame();
-    }
+    void Frames(int count) { scripted.Frames(count); }
     // Seconds of play with no input.
     void Wait(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 
     // A finger down at `at` (the board reads it in this frame), and up again the next.
-    void Tap(ScreenPoint at, long long finger = 1) {
-        Frame([&](Velmora::Runtime::Input& input) { input.TouchDown(finger, at); });
-        Frame([&](Velmora::Runtime::Input& input) { input.TouchUp(finger, at); });
-    }
+    void Tap(ScreenPoint at, long long finger = 1) { scripted.Tap(at, finger); }
     void Tap(int x, int y, int z) { Tap(ScreenOf(x, y, z)); }
 
     // Where a tile (or a board point in world units) shows on the screen.
@@ -181,13 +172,6 @@ protected:
         return pictures;
     }
 
-    static void ClearInput() {
-        Velmora::Runtime::Input& input = Velmora::Runtime::Input::Main();
-        input.ReleaseAll();
-        input.BeginFrame();
-        input.BeginFrame();
-    }
-
     // What the board told the game manager; declared before the world, which may still
     // report while it goes.
     int refreshes = 0;
@@ -196,6 +180,7 @@ protected:
     Velmora::Runtime::TestAudioDevice audio;
     Velmora::Runtime::VirtualClock clock{1.0 / 60.0};
     Velmora::Runtime::World world{clock};
+    Mosslight::Testing::ScriptedInput scripted{world};
     Mosslight::Scenes::BoardParts board;
     InGameController* controller = nullptr;
 };

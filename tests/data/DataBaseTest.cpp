@@ -6,10 +6,10 @@
 #include <tuple>
 #include <vector>
 
-#include "LogLines.h"
 #include "data/DataBase.h"
 #include "data/Level.h"
 #include "data/RemoteConfig.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
     void SetUp() override { DataBase::Clear(); }
     void TearDown() override { DataBase::Clear(); }
 
-    DataTests::LogLines _log;
+    Mosslight::Testing::LogCapture _log;
 };
 
 TEST_F(Store, LevelTableIsFoundByIdAndKey) {
@@ -150,8 +150,8 @@ TEST_F(Store, BrokenTextAddsNothingAndSaysWhy) {
         const std::size_t before = _log.Lines().size();
         EXPECT_NO_THROW(DataBase::Parse<Level>(c.text)) << c.text;
         ASSERT_EQ(_log.Lines().size(), before + 1) << c.text;
-        EXPECT_EQ(_log.Lines().back().first, c.logged) << c.text;
-        EXPECT_NE(_log.Lines().back().second.find("Velmora::Statics::Level"), std::string::npos);
+        EXPECT_EQ(_log.Lines().back().type, c.logged) << c.text;
+        EXPECT_NE(_log.Lines().back().message.find("Velmora::Statics::Level"), std::string::npos);
     }
     EXPECT_EQ(DataBase::GetCount<Level>(), 0);
     EXPECT_TRUE(DataBase::GetKeys<Level>().empty());
@@ -170,7 +170,7 @@ TEST_F(Store, HeaderWithNeitherColumnIsReported) {
     DataBase::Parse<Level>(R"(["header",{"id":1,"key":"a"}])");
     EXPECT_EQ(DataBase::Get<Level>(1).id, 0);
     ASSERT_EQ(_log.Lines().size(), 1U);
-    EXPECT_EQ(_log.Lines()[0].first, LogType::Warning);
+    EXPECT_EQ(_log.Lines()[0].type, LogType::Warning);
 }
 
 TEST_F(Store, RepeatedIdReplacesTheEarlierRecordWhichStaysValid) {
@@ -181,7 +181,7 @@ TEST_F(Store, RepeatedIdReplacesTheEarlierRecordWhichStaysValid) {
     EXPECT_EQ(old.map_file_name, "old");
     EXPECT_EQ(DataBase::GetCount<Level>(), 1);
     ASSERT_EQ(_log.Lines().size(), 1U);
-    EXPECT_EQ(_log.Lines()[0].first, LogType::Warning);
+    EXPECT_EQ(_log.Lines()[0].type, LogType::Warning);
 
     DataBase::Clear();
     EXPECT_EQ(old.map_file_name, "old");  // handed-out records outlive a clear

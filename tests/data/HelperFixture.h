@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "LogLines.h"
 #include "data/DataBase.h"
 #include "data/Helper.h"
 #include "data/IParser.h"
@@ -26,7 +25,9 @@
 #include "runtime/core/World.h"
 #include "runtime/io/WebClient.h"
 #include "runtime/resources/Resources.h"
+#include "support/LogCapture.h"
 #include "support/TempDataDir.h"
+#include "support/TempResources.h"
 
 namespace DataTests {
 
@@ -57,36 +58,12 @@ private:
     std::vector<ParsedTable>* _parsed;
 };
 
-// A resource folder of its own, used instead of the game's while it lives.
-class TempResources {
+// A resource folder of its own, with the tables that ship with the game written into it.
+class ShippedResources : public Mosslight::Testing::TempResources {
 public:
-    TempResources() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mosslight-res-XXXXXX");
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temp folder");
-        _root = pattern;
-        Velmora::Runtime::Resources::SetRoots({_root});
-    }
-    ~TempResources() {
-        Velmora::Runtime::Resources::ResetRoots();
-        std::error_code ec;
-        std::filesystem::remove_all(_root, ec);
-    }
-    TempResources(const TempResources&) = delete;
-    TempResources& operator=(const TempResources&) = delete;
-
-    // Writes `text` at `relative` under the root, making folders.
-    void Write(const std::string& relative, const std::string& text) const {
-        const std::filesystem::path path = _root / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-    }
     void Shipped(const std::string& name, const std::string& text) const {
         Write("text/statics/" + name + ".json", text);
     }
-    [[nodiscard]] const std::filesystem::path& Root() const { return _root; }
-
-private:
-    std::filesystem::path _root;
 };
 
 inline std::string ReadFile(const std::filesystem::path& path) {
@@ -143,8 +120,8 @@ protected:
     }
 
     [[nodiscard]] bool Logged(Velmora::Runtime::LogType type, const std::string& part) const {
-        for (const auto& [lineType, message] : log.Lines()) {
-            if (lineType == type && message.find(part) != std::string::npos) return true;
+        for (const std::string& message : log.Messages(type)) {
+            if (message.find(part) != std::string::npos) return true;
         }
         return false;
     }
@@ -157,9 +134,9 @@ protected:
                                        (name + ".txt"));
     }
 
-    LogLines log;
+    Mosslight::Testing::LogCapture log;
     Mosslight::Testing::TempDataDir data;
-    TempResources resources;
+    ShippedResources resources;
     Velmora::Runtime::VirtualClock clock;
     Velmora::Runtime::World world{clock};
     std::vector<ParsedTable> parsed;

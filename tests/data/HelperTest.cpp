@@ -130,7 +130,7 @@ TEST_F(HelperTest, ReleaseLoadWithoutAUsableVersionListReportsFalse) {
                                                            "\"Level\"", ""};
     for (const auto& list : lists) {
         SCOPED_TRACE(list.value_or("<missing>"));
-        TempResources own;
+        ShippedResources own;
         own.Shipped("Level_1", LEVEL_1);
         if (list) own.Shipped("versions", *list);
         Helper::Shutdown();

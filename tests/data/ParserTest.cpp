@@ -9,13 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LogLines.h"
 #include "data/DataBase.h"
 #include "data/Level.h"
 #include "data/Locale.h"
 #include "data/Parser.h"
 #include "data/ParserRegistry.h"
 #include "data/RemoteConfig.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ protected:
     void SetUp() override { DataBase::Clear(); }
     void TearDown() override { DataBase::Clear(); }
 
-    DataTests::LogLines _log;
+    Mosslight::Testing::LogCapture _log;
 };
 
 TEST_F(ParserDispatch, RoutesKnownTablesAndIgnoresOthers) {
@@ -66,7 +66,7 @@ TEST_F(ParserDispatch, GameParserIsFoundByItsRegisteredName) {
 
     EXPECT_EQ(ParserRegistry::Create("Velmora.Statics.Missing"), nullptr);
     ASSERT_FALSE(_log.Lines().empty());
-    EXPECT_EQ(_log.Lines().back().first, Velmora::Runtime::LogType::Error);
+    EXPECT_EQ(_log.Lines().back().type, Velmora::Runtime::LogType::Error);
 }
 
 TEST_F(ParserDispatch, LocaleFieldsTellAbsentFromEmpty) {
@@ -92,10 +92,9 @@ TEST_F(ParserDispatch, ShippedTablesLoadEveryLevelAndTunable) {
     }
     EXPECT_TRUE(_log.Lines().empty());
 
-    // The stages are numbered from 1 without a gap: stage n plays level n.
-    std::vector<int> stages(120);
-    std::iota(stages.begin(), stages.end(), 1);
-    ASSERT_EQ(DataBase::GetIds<Level>(), stages);
+    std::vector<int> ids(120);
+    std::iota(ids.begin(), ids.end(), 1);
+    ASSERT_EQ(DataBase::GetIds<Level>(), ids);
     for (const int id : DataBase::GetIds<Level>()) {
         const Level& level = DataBase::Get<Level>(id);
         EXPECT_TRUE(
@@ -104,9 +103,8 @@ TEST_F(ParserDispatch, ShippedTablesLoadEveryLevelAndTunable) {
         // The board has 42 pictures, which bounds the picture types a level may deal.
         EXPECT_GE(level.type_count, 1) << id;
         EXPECT_LE(level.type_count, 42) << id;
-        // A teaching level takes seconds, the densest a few minutes: beyond that range a
-        // time is a typing error in the table.
-        EXPECT_GE(level.star_time_sec, 20) << id;
+        // From a dozen tiles on one layer to a full pile: half a minute to ten.
+        EXPECT_GE(level.star_time_sec, 30) << id;
         EXPECT_LE(level.star_time_sec, 600) << id;
     }
 

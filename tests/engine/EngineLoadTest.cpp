@@ -19,7 +19,7 @@ std::vector<int> PicturesInScanOrder(const Engine& engine) {
 }
 
 TEST(EngineLoad, LinesWithTooFewPiecesLoadAnEmptyBoard) {
-    LogCapture log;
+    EngineLogCapture log;
     Engine engine;
     EXPECT_TRUE(engine.Load("a,b,c\n\n1.1,1.1,1.1\n3", 7, 10, 10, 0, 9));
     EXPECT_TRUE(engine.HasBoard());
@@ -114,7 +114,7 @@ TEST(EngineLoad, APictureCountThatIsNoMultipleOfThreeFailsUndealt) {
     MapDraft draft;
     for (int x = 0; x < 9; ++x) draft.Put(x, 0, 0, BT::NORMAL);
     draft.Put(0, 1, 0, BT::HIDDEN).Put(1, 1, 0, BT::ICE).Put(2, 1, 0, BT::NUM_1);
-    LogCapture log;
+    EngineLogCapture log;
     Engine engine;
     EXPECT_FALSE(LoadDraft(engine, draft));
     EXPECT_TRUE(log.HasInfo("typeList.Length 11 % 3 == 2"));
@@ -186,7 +186,7 @@ TEST(EngineLoad, MalformedMapsAreRefusedAndChangeNothing) {
         ASSERT_TRUE(LoadDraft(engine, good));
         ASSERT_EQ(engine.PushToDeck(1, 1, 1), 0);
         const std::vector<MapCell> before = engine.GetMap();
-        LogCapture log;
+        EngineLogCapture log;
         EXPECT_FALSE(engine.Load(c.map, 7, 10, 10, 0, 9));
         ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_EQ(log.lines[0].level, EngineLogLevel::Warning);
@@ -207,7 +207,7 @@ TEST(EngineLoad, UnplayableDimensionsAreRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.rank << "x" << c.width << "x" << c.height << " deck " << c.deckSize);
-        LogCapture log;
+        EngineLogCapture log;
         Engine engine;
         EXPECT_FALSE(engine.Load("1.1,1.1,1.1", c.rank, c.width, c.height, 0, c.deckSize));
         EXPECT_FALSE(engine.HasBoard());
@@ -223,7 +223,7 @@ TEST(EngineRendering, GlyphsForEveryKindAndPlacement) {
         "0.0,1.1,2.2,3.3,4.4,5.1,6.2,7.3,8.4,9.1,10.2,6000.3\n"
         "2000.1,2001.1,2002.1,9000.1,3000.1,4000.1,5000.1,7000.1,11000.1,15000.1,19000.1,11001.4\n"
         "6001.1,6005.1,6009.1,6010.1,8000.1,30000.1,3001.1,0,0,0,0,0\n";
-    LogCapture log;
+    EngineLogCapture log;
     Engine engine;
     EXPECT_FALSE(engine.Load(text, 1, 12, 3, 0, 9));
     EXPECT_TRUE(log.HasInfo("typeList.Length 16 % 3 == 1"));
@@ -262,7 +262,7 @@ TEST(EngineRendering, LoadWritesTheBoardWhenDebugIsSetAndTheSinkWantsIt) {
     for (const Case& c :
          {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
         SCOPED_TRACE(testing::Message() << c.debug << c.renderings);
-        LogCapture log(c.renderings);
+        EngineLogCapture log(c.renderings);
         Engine engine;
         engine.DEBUG = c.debug;
         ASSERT_TRUE(LoadDraft(engine, draft));

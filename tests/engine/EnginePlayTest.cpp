@@ -13,7 +13,7 @@ namespace {
 TEST(EngineMatchAuto, TakesTheHintAndClearsATripleWithItsEffect) {
     Engine engine;
     ASSERT_TRUE(engine.Load("3000.1,3000.1,3000.1,3001.1", 1, 4, 1, 0, 9));
-    LogCapture log;
+    EngineLogCapture log;
     ASSERT_TRUE(engine.MatchAuto());
     EXPECT_EQ(log.lines, (std::vector<LogLine>{
                              {EngineLogLevel::Info, "MatchAuto"},
@@ -38,7 +38,7 @@ TEST(EngineMatchAuto, AFullTrayEndsWithoutTouchingTheBoard) {
     Take(engine, 0, 0, 0);
     Take(engine, 1, 0, 0);
     const std::vector<MapCell> before = engine.GetMap();
-    LogCapture log;
+    EngineLogCapture log;
     EXPECT_FALSE(engine.MatchAuto());
     EXPECT_EQ(log.Plain(), (std::vector<std::string>{"MatchAuto", "END"}));
     EXPECT_EQ(engine.GetMap(), before);
@@ -99,7 +99,7 @@ TEST(EngineValidate, SelfPlayTellsWhetherALevelClears) {
     for (const ValidateCase& c : ValidateCases()) {
         for (bool listening : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.name << (listening ? " (logged)" : ""));
-            std::optional<LogCapture> log;
+            std::optional<EngineLogCapture> log;
             if (listening) log.emplace();
             Engine engine;
             engine.Seed(11);
@@ -121,7 +121,7 @@ TEST(EngineValidate, SelfPlayTellsWhetherALevelClears) {
 
 TEST(EngineValidate, SelfPlayLogsEveryAttempt) {
     const auto cases = ValidateCases();
-    LogCapture log;
+    EngineLogCapture log;
     Engine engine;
     EXPECT_FALSE(engine.Validate(cases[1].draft.Text(), 7, 10, 10, 0));
     EXPECT_EQ(log.Count("MatchAuto"), 100);
@@ -138,7 +138,7 @@ TEST(EngineValidate, SelfPlayLogsEveryAttempt) {
 TEST(EngineValidate, AMapThatDoesNotLoadFails) {
     MapDraft d;
     for (int x = 0; x < 4; ++x) d.Put(x, 0, 0, BT::NORMAL);
-    LogCapture log;
+    EngineLogCapture log;
     Engine engine;
     EXPECT_FALSE(engine.Validate(d.Text(), 7, 10, 10, 0));
     EXPECT_EQ(log.Plain(), (std::vector<std::string>{"typeList.Length 4 % 3 == 1", "Load Fail"}));

@@ -137,7 +137,7 @@ TEST(EngineShuffle, ABoardWithNothingToTakeShufflesAHundredTimesMoreAndFails) {
         ++draws;
         return low;
     });
-    LogCapture log;
+    EngineLogCapture log;
     ASSERT_TRUE(engine.Load(draft.Text(), 7, 10, 10, 0, 9));
     EXPECT_EQ(draws, 101 * 30);
     EXPECT_TRUE(log.Has(EngineLogLevel::Error, "Shuffle loopCnt : 100"));

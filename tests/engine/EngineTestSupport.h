@@ -70,18 +70,18 @@ inline void PrintTo(const LogLine& line, std::ostream* os) {
 }
 
 // Installs a sink for the life of the object and keeps every line.
-class LogCapture {
+class EngineLogCapture {
 public:
-    explicit LogCapture(bool withRenderings = true) {
+    explicit EngineLogCapture(bool withRenderings = true) {
         EngineLog::SetSink(
             [this](EngineLogLevel level, std::string_view text) {
                 lines.push_back({level, std::string(text)});
             },
             withRenderings);
     }
-    ~LogCapture() { EngineLog::ResetSink(); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
+    ~EngineLogCapture() { EngineLog::ResetSink(); }
+    EngineLogCapture(const EngineLogCapture&) = delete;
+    EngineLogCapture& operator=(const EngineLogCapture&) = delete;
 
     bool Has(EngineLogLevel level, const std::string& text) const {
         return std::find(lines.begin(), lines.end(), LogLine{level, text}) != lines.end();

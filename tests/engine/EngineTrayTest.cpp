@@ -140,7 +140,7 @@ TEST(EngineUndo, TakesBackTheNewestTileStillInTheTray) {
     for (int x = 0; x < 3; ++x) draft.Put(x, 5, 0, BT::MISSION);
     Engine engine;
     ASSERT_TRUE(LoadDraft(engine, draft));
-    LogCapture log;
+    EngineLogCapture log;
     int x, y, z, idx;
     EXPECT_FALSE(engine.Undo(x, y, z, idx));
     EXPECT_EQ(std::vector<int>({x, y, z, idx}), std::vector<int>({-1, -1, -1, -1}));

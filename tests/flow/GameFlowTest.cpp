@@ -17,7 +17,7 @@
 #include "flow/popups/PopupPause.h"
 #include "flow/popups/PopupReward.h"
 #include "flow/popups/PopupSuccess.h"
-#include "services/LocalAdOverlay.h"
+#include "services/local/LocalAdOverlay.h"
 
 #include <map>
 #include <optional>

@@ -19,6 +19,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Time.h"
 #include "runtime/core/World.h"
+#include "support/LogCapture.h"
 #include "support/TempDataDir.h"
 
 namespace ProfileTests {
@@ -40,15 +41,8 @@ protected:
         clock.SetWallClock(START.ToTimePoint());
         Velmora::Core::User::Unload();
         _language = Velmora::Runtime::Application::GetSystemLanguage();
-        Velmora::Runtime::Log::SetConsoleEcho(false);
-        _logId = Velmora::Runtime::Log::Subscribe(
-            [this](const std::string& message, const std::string&, Velmora::Runtime::LogType type) {
-                if (type == Velmora::Runtime::LogType::Error) errors.push_back(message);
-            });
     }
     ~ProfileTest() override {
-        Velmora::Runtime::Log::Unsubscribe(_logId);
-        Velmora::Runtime::Log::SetConsoleEcho(true);
         Velmora::Runtime::Application::SetSystemLanguage(_language);
         Velmora::Core::User::Unload();
     }
@@ -61,7 +55,11 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
             std::filesystem::remove_all(entry.path());
         }
-        errors.clear();
+        log.Clear();
+    }
+    // The errors logged so far.
+    [[nodiscard]] std::vector<std::string> Errors() const {
+        return log.Messages(Velmora::Runtime::LogType::Error);
     }
     // The names in the persistent folder, sorted.
     [[nodiscard]] std::vector<std::string> FolderNames() const {
@@ -73,14 +71,13 @@ protected:
         return names;
     }
 
+    Mosslight::Testing::LogCapture log;
     Mosslight::Testing::TempDataDir data;
     Velmora::Runtime::VirtualClock clock;
     Velmora::Runtime::World world{clock};
-    std::vector<std::string> errors;
 
 private:
     Velmora::Runtime::SystemLanguage _language;
-    int _logId = 0;
 };
 
 }  // namespace ProfileTests

@@ -4,9 +4,6 @@
 // record (never a damaged file moved aside), holding at least everything whose save had
 // finished.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +14,7 @@
 #include "ProfileFixture.h"
 #include "profile/User.h"
 #include "profile/UserData.h"
+#include "support/CrashChild.h"
 
 namespace ProfileTests {
 namespace {
@@ -29,7 +27,7 @@ constexpr int SAVES_PER_CHILD = 2000;
 constexpr std::size_t LONG_TEXT = 8 * 1024;
 
 // Runs in the child: each finished save is told to the parent with the value it wrote.
-[[noreturn]] void EarnAndSave(int tell) {
+void EarnAndSave(int tell) {
     User::Init(true);
     const int start = User::Coin();
     for (int i = 1; i <= SAVES_PER_CHILD; ++i) {
@@ -39,9 +37,8 @@ constexpr std::size_t LONG_TEXT = 8 * 1024;
         User::SetStage(value);
         User::Save();
         if (User::IsDirty()) ::_exit(3);
-        if (::write(tell, &value, sizeof value) != sizeof value) ::_exit(4);
+        Mosslight::Testing::ReportDone(tell, value);
     }
-    ::_exit(0);
 }
 
 TEST_F(ProfileTest, AKilledSaveNeverLosesTheProfile) {
@@ -61,34 +58,15 @@ TEST_F(ProfileTest, AKilledSaveNeverLosesTheProfile) {
     int confirmed = 0;  // the last value whose save finished
     int killedMidway = 0;
     for (int kill = 0; kill < KILLS; ++kill) {
-        int pipeEnds[2];
-        ASSERT_EQ(::pipe(pipeEnds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeEnds[0]);
-            EarnAndSave(pipeEnds[1]);
-        }
-        ::close(pipeEnds[1]);
         const int wanted = savesBeforeKill(random);
-        for (int seen = 0; seen < wanted;) {
-            int value = 0;
-            if (::read(pipeEnds[0], &value, sizeof value) != sizeof value) break;
-            confirmed = value;
-            ++seen;
-        }
-        ::usleep(static_cast<useconds_t>(extraMicros(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        // Saves that finished between the last read and the kill.
-        for (int value = 0; ::read(pipeEnds[0], &value, sizeof value) == sizeof value;) {
-            confirmed = value;
-        }
-        ::close(pipeEnds[0]);
-        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        const long extra = extraMicros(random);
+        const Mosslight::Testing::KilledChild child =
+            Mosslight::Testing::RunAndKill(EarnAndSave, wanted, extra);
+        // Every save it reported finished, also those between the last read and the kill.
+        if (!child.reports.empty()) confirmed = child.reports.back();
+        ASSERT_TRUE(child.Killed() || child.EndedCleanly())
             << "the child stopped on its own: a save failed";
-        if (WIFSIGNALED(status)) ++killedMidway;
+        if (child.Killed()) ++killedMidway;
 
         std::string why;
         const auto record = UserData::Decode(ReadFile(ProfilePath()), why);
@@ -111,7 +89,7 @@ TEST_F(ProfileTest, AKilledSaveNeverLosesTheProfile) {
     EXPECT_TRUE(std::none_of(names.begin(), names.end(), [](const std::string& name) {
         return name.find(".corrupt") != std::string::npos;
     }));
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(Errors().empty());
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(ProfileTest, AFirstStartWritesTheDefaultRecordByteForByte) {
     EXPECT_EQ(json.begin().key(), "lst_heart_tm");
     EXPECT_EQ((--json.end()).key(), "language");
     EXPECT_EQ(json.size(), 14U);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(Errors().empty());
 }
 
 UserData EveryFieldSet() {
@@ -91,7 +91,7 @@ TEST_F(ProfileTest, EmptyAndNullDatesSurviveASaveAndALoad) {
         ASSERT_TRUE(UserData::SaveToLocal(saved));
 
         EXPECT_EQ(UserData::LoadFromLocal(), saved);
-        EXPECT_TRUE(errors.empty());
+        EXPECT_TRUE(Errors().empty());
     }
 }
 
@@ -118,7 +118,7 @@ TEST_F(ProfileTest, AMissingMemberTakesItsDefault) {
     EXPECT_EQ(loaded.heart, UserData::HEART_MAX);
     EXPECT_EQ(loaded.soundOn, 1);
     EXPECT_EQ(loaded.language, -1);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(Errors().empty());
 }
 
 struct Damaged {
@@ -168,9 +168,9 @@ TEST_F(ProfileTest, ADamagedFileIsMovedAsideAndANewProfileStarted) {
                   (std::vector<std::string>{std::string(UserData::FILE_NAME), aside}));
         EXPECT_EQ(ReadFile(data.File(aside)), damaged.fileText);
         EXPECT_EQ(ReadFile(ProfilePath()), AsciiFileText(DEFAULT_JSON));
-        ASSERT_EQ(errors.size(), 1U);
-        EXPECT_NE(errors[0].find("profile unreadable"), std::string::npos) << errors[0];
-        EXPECT_NE(errors[0].find(aside), std::string::npos) << errors[0];
+        ASSERT_EQ(Errors().size(), 1U);
+        EXPECT_NE(Errors()[0].find("profile unreadable"), std::string::npos) << Errors()[0];
+        EXPECT_NE(Errors()[0].find(aside), std::string::npos) << Errors()[0];
     }
 }
 

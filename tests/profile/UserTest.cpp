@@ -72,8 +72,8 @@ TEST_F(ProfileTest, EveryGetterIsZeroAndSoundOffBeforeTheProfileIsLoaded) {
     EXPECT_EQ(User::Coin(), 0);
     EXPECT_FALSE(User::IsInitialize());
     EXPECT_FALSE(std::filesystem::exists(ProfilePath()));
-    ASSERT_EQ(errors.size(), 1U);
-    EXPECT_NE(errors[0].find("profile not loaded"), std::string::npos);
+    ASSERT_EQ(Errors().size(), 1U);
+    EXPECT_NE(Errors()[0].find("profile not loaded"), std::string::npos);
 }
 
 TEST_F(ProfileTest, InitLoadsOnceUnlessForced) {
@@ -123,8 +123,8 @@ TEST_F(ProfileTest, AFailedSaveIsTriedAgainOnTheNextSave) {
     User::Save();
 
     EXPECT_TRUE(User::IsDirty());
-    ASSERT_EQ(errors.size(), 1U);
-    EXPECT_NE(errors[0].find("profile not saved"), std::string::npos);
+    ASSERT_EQ(Errors().size(), 1U);
+    EXPECT_NE(Errors()[0].find("profile not saved"), std::string::npos);
     EXPECT_EQ(User::Coin(), 250);
 
     std::filesystem::remove(ProfilePath());
@@ -191,8 +191,8 @@ TEST_F(ProfileTest, AProfileThatCannotBeReadIsLeftAsItIsAndNeverSavedOver) {
 
         EXPECT_EQ(FolderNames(), std::vector<std::string>{std::string(UserData::FILE_NAME)});
         unreadable.check(ProfilePath());
-        ASSERT_EQ(errors.size(), 1U);  // said once, at the load
-        EXPECT_NE(errors[0].find("profile not read"), std::string::npos) << errors[0];
+        ASSERT_EQ(Errors().size(), 1U);  // said once, at the load
+        EXPECT_NE(Errors()[0].find("profile not read"), std::string::npos) << Errors()[0];
     }
 }
 

@@ -11,19 +11,17 @@
 #include <vector>
 
 #include "runtime/core/Clock.h"
-#include "runtime/widgets/DrawPass.h"
-#include "runtime/render/GraphicsSprite.h"
+#include "runtime/core/World.h"
 #include "runtime/input/Input.h"
 #include "runtime/null/TestRenderDevice.h"
-#include "runtime/core/World.h"
+#include "runtime/render/GraphicsSprite.h"
+#include "runtime/widgets/DrawPass.h"
+#include "support/ScriptedInput.h"
 
 namespace Velmora::Runtime::Testing {
 
 class ViewTest : public ::testing::Test {
 protected:
-    ViewTest() { ClearInput(); }
-    ~ViewTest() override { ClearInput(); }
-
     // A picture of `w` x `h` reference pixels at 100 pixels per unit.
     static SpriteHandle MakeSprite(const std::string& name, float w = 80.0f, float h = 120.0f) {
         auto sprite = std::make_shared<Sprite>();
@@ -35,17 +33,13 @@ protected:
         return sprite;
     }
 
-    // One frame: the input's edges are reset, `script` feeds this frame's events, the world
-    // runs.
-    void Frame(const std::function<void(Input&)>& script = {}) {
-        Input& input = Input::Main();
-        input.BeginFrame();
-        if (script) script(input);
-        world.Tick();
+    // One frame of scripted input (see ScriptedInput).
+    void Frame(const Mosslight::Testing::ScriptedInput::Script& script = {}) {
+        scripted.Frame(script);
     }
+    // A tap, and one frame more for what it set off.
     void Tap(ScreenPoint at) {
-        Frame([&](Input& input) { input.TouchDown(1, at); });
-        Frame([&](Input& input) { input.TouchUp(1, at); });
+        scripted.Tap(at);
         Frame();
     }
     void Click(ScreenPoint at) {
@@ -61,18 +55,11 @@ protected:
         return pass.Render(world, device);
     }
 
-    static void ClearInput() {
-        Input& input = Input::Main();
-        input.ReleaseAll();
-        input.SetTextInputWanted(false);
-        input.BeginFrame();
-        input.BeginFrame();
-    }
-
     // What widgets report; declared before the world, which may still report while it goes.
     std::vector<std::string> events;
     VirtualClock clock{1.0 / 60.0};
     World world{clock};
+    Mosslight::Testing::ScriptedInput scripted{world};
     TestRenderDevice device;
     DrawPass pass;
 };

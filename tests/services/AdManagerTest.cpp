@@ -112,7 +112,7 @@ TEST_F(AdManagerTest, NoAdReadyCallsBackFalseInTheSameCall) {
     EXPECT_FALSE(*outcome);
     EXPECT_TRUE(ads->shows.empty());
     EXPECT_EQ(progression->events,
-              (std::vector<std::string>{"ad FailedShow RewardedVideo localads test-reward-unit"}));
+              (std::vector<std::string>{"ad FailedShow RewardedVideo scripted test-reward-unit"}));
 }
 
 TEST_F(AdManagerTest, WithoutInitNoAdIsShown) {
@@ -198,10 +198,10 @@ TEST_F(AdManagerTest, EveryStepOfAnAdIsAnAdEvent) {
     ads->OnRewardedAdHidden.Invoke(UNIT, {});
     EXPECT_EQ(progression->events,
               (std::vector<std::string>{
-                  "ad Loaded RewardedVideo localads test-reward-unit",
-                  "ad Clicked RewardedVideo localads test-reward-unit",
-                  "ad RewardReceived RewardedVideo localads test-reward-unit",
-                  "ad Show RewardedVideo localads test-reward-unit duration=4200",
+                  "ad Loaded RewardedVideo scripted test-reward-unit",
+                  "ad Clicked RewardedVideo scripted test-reward-unit",
+                  "ad RewardReceived RewardedVideo scripted test-reward-unit",
+                  "ad Show RewardedVideo scripted test-reward-unit duration=4200",
               }));
     EXPECT_EQ(progression->timers,
               (std::vector<std::string>{"start test-reward-unit", "stop test-reward-unit"}));
@@ -213,7 +213,7 @@ TEST_F(AdManagerTest, DisplayFailureRecordsTheEventAndLoadsAgain) {
     StartWithAdLoaded();
     Show();
     ads->OnRewardedAdDisplayFailed.Invoke(UNIT, {}, {});
-    EXPECT_EQ(progression->events.back(), "ad FailedShow RewardedVideo localads test-reward-unit");
+    EXPECT_EQ(progression->events.back(), "ad FailedShow RewardedVideo scripted test-reward-unit");
     EXPECT_EQ(ads->loads.size(), 2u);
 }
 
@@ -240,7 +240,7 @@ TEST_F(AdManagerTest, FailedLoadsRetryAfterADoublingDelayThatASuccessResets) {
     EXPECT_NEAR(secondsUntilNextLoad(), 2.0, 0.02);
     // Failed loads are not ad events.
     EXPECT_EQ(progression->events,
-              (std::vector<std::string>{"ad Loaded RewardedVideo localads test-reward-unit"}));
+              (std::vector<std::string>{"ad Loaded RewardedVideo scripted test-reward-unit"}));
 }
 
 TEST_F(AdManagerTest, BackOffIsCappedAtSixtyFourSeconds) {
@@ -278,7 +278,7 @@ TEST_F(AdManagerTest, RevenueIsLoggedAndReportedWithoutTheUnitId) {
     ads->OnRewardedAdRevenuePaid.Invoke(UNIT, AdInfo{UNIT, "Local", "rewarded", 0.25});
     EXPECT_TRUE(
         Logged("impressionData={networkName: Local, placement: rewarded, revenue: 0.250000}"));
-    EXPECT_EQ(progression->events.back(), "revenue localads test-reward-unit");
+    EXPECT_EQ(progression->events.back(), "revenue scripted test-reward-unit");
     EXPECT_FALSE(AnyLineContains(UNIT));
     EXPECT_FALSE(AnyLineContains("test-sdk-key"));
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "services/Analytics.h"
-#include "services/AnalyticsLog.h"
 #include "services/ServicesFixture.h"
+#include "services/local/AnalyticsLog.h"
 
 namespace Velmora::Core {
 namespace {

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "data/DataBase.h"
 #include "data/Helper.h"
@@ -19,10 +21,10 @@
 #include "runtime/io/WebClient.h"
 #include "services/App.h"
 #include "services/FakeServices.h"
-#include "services/LocalAppEvents.h"
-#include "services/LocalPlatformServices.h"
 #include "services/ServicesFixture.h"
 #include "services/WebhookSetting.h"
+#include "services/local/LocalAppEvents.h"
+#include "services/local/LocalPlatformServices.h"
 #include "support/LocalHttpServer.h"
 #include "support/WebPump.h"
 
@@ -156,7 +158,7 @@ TEST_F(AppTest, ErrorLinesReachTheCrashLogOnceTheSuiteIsReady) {
     Runtime::Log::Exception("thrown");
     const auto lines = suite->CrashLines();
     ASSERT_EQ(lines.size(), 2u);
-    const Testing::LoggedLine& load = logged[logged.size() - 2];
+    const Testing::LoggedLine& load = captured.Lines()[captured.Lines().size() - 2];
     EXPECT_EQ(lines[0], "Load Fail" + load.stackTrace);
     EXPECT_EQ(lines[1].rfind("thrown", 0), 0u);
 }
@@ -166,6 +168,13 @@ TEST_F(AppTest, ReleaseBuildHasNoErrorReporter) {
     App* app = CreateApp();
     world.Tick();
     EXPECT_EQ(app->Slack(), nullptr);
+}
+
+// Logs each message from one call site, so every line carries the same stack trace. The
+// messages come in a list of run-time length: a loop over a fixed pair is unrolled by an
+// optimised build into two call sites, and so two traces.
+[[gnu::noinline]] void LogErrorsFromOnePlace(const std::vector<std::string>& messages) {
+    for (const std::string& message : messages) Runtime::Log::Error(message);
 }
 
 TEST_F(AppTest, DevelopmentBuildReportsEachErrorStackOnceToTheWebhook) {
@@ -190,9 +199,7 @@ TEST_F(AppTest, DevelopmentBuildReportsEachErrorStackOnceToTheWebhook) {
     Mosslight::Testing::PumpWebUntil([] { return Runtime::WebClient::PendingCount() == 0; });
     const std::size_t before = server.RequestCount();
 
-    for (const char* message : {"Tile view missing", "Tile view missing again"}) {
-        Runtime::Log::Error(message);  // one call site: one stack trace
-    }
+    LogErrorsFromOnePlace({"Tile view missing", "Tile view missing again"});
     Runtime::Log::Warning("only a warning");
     ASSERT_TRUE(Mosslight::Testing::PumpWebUntil(
         [&] { return server.RequestCount() > before && Runtime::WebClient::PendingCount() == 0; }));

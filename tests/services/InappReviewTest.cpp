@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "services/InappReview.h"
-#include "services/LocalReviewService.h"
 #include "services/ServicesFixture.h"
+#include "services/local/LocalReviewService.h"
 
 namespace Velmora::Core {
 namespace {
@@ -34,14 +34,14 @@ TEST_F(InappReviewTest, FailedRequestDoesNothing) {
     world.Tick(3);
     EXPECT_EQ(review->Requests(), 1);
     EXPECT_EQ(review->Launches(), 0);
-    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(captured.Lines().empty());
 }
 
 TEST_F(InappReviewTest, AnswerAfterTheServiceIsGoneIsDropped) {
     InappReview::Show();
     Services::SetReview(nullptr);
     world.Tick();
-    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(captured.Lines().empty());
 }
 
 }  // namespace

@@ -17,15 +17,12 @@
 #include "services/BuildSetting.h"
 #include "services/MainThread.h"
 #include "services/Services.h"
+#include "support/LogCapture.h"
 #include "support/TempDataDir.h"
 
 namespace Velmora::Core::Testing {
 
-struct LoggedLine {
-    std::string message;
-    std::string stackTrace;
-    Runtime::LogType type;
-};
+using Mosslight::Testing::LoggedLine;
 
 inline BuildTools::BuildSetting TestBuild(bool dev) {
     BuildTools::BuildSetting setting;
@@ -55,51 +52,35 @@ protected:
     static constexpr int FRAMES_PER_SECOND = 60;
 
     ServicesTest() {
-        Runtime::Log::SetConsoleEcho(false);
         ResetServices();
-        _logId =
-            Runtime::Log::Subscribe([this](const std::string& message,
-                                           const std::string& stackTrace, Runtime::LogType type) {
-                logged.push_back({message, stackTrace, type});
-            });
         // This thread is the game's main thread, and this world's frames drain its queue.
         MainThread::Attach();
     }
     ~ServicesTest() override {
-        Runtime::Log::Unsubscribe(_logId);
         ResetServices();
         BuildTools::BuildSetting::Reset();
-        Runtime::Log::SetConsoleEcho(true);
     }
 
     // Messages of exactly `type`.
     [[nodiscard]] std::vector<std::string> Lines(Runtime::LogType type) const {
-        std::vector<std::string> lines;
-        for (const LoggedLine& line : logged) {
-            if (line.type == type) lines.push_back(line.message);
-        }
-        return lines;
+        return captured.Messages(type);
     }
     [[nodiscard]] bool AnyLineContains(const std::string& text) const {
-        return std::any_of(logged.begin(), logged.end(), [&](const LoggedLine& line) {
-            return line.message.find(text) != std::string::npos;
-        });
+        return captured.Containing(text) > 0;
     }
     [[nodiscard]] bool Logged(const std::string& message) const {
-        return std::any_of(logged.begin(), logged.end(),
+        const std::vector<LoggedLine>& lines = captured.Lines();
+        return std::any_of(lines.begin(), lines.end(),
                            [&](const LoggedLine& line) { return line.message == message; });
     }
     void Seconds(double seconds) {
         world.Tick(static_cast<int>(seconds * FRAMES_PER_SECOND + 0.5));
     }
 
-    std::vector<LoggedLine> logged;
+    Mosslight::Testing::LogCapture captured;
     Mosslight::Testing::TempDataDir dataDir;
     Runtime::VirtualClock clock{FRAME};
     Runtime::World world{clock};
-
-private:
-    int _logId = 0;
 };
 
 }  // namespace Velmora::Core::Testing

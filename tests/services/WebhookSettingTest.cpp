@@ -22,7 +22,7 @@ protected:
 
 TEST_F(WebhookSettingTest, NoSettingMeansReportsOff) {
     EXPECT_EQ(WebhookSetting::Read(), "");
-    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(captured.Lines().empty());
 }
 
 TEST_F(WebhookSettingTest, EnvironmentComesFirst) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "profile/User.h"
+#include "runtime/audio/AudioListener.h"
 #include "runtime/audio/AudioOutput.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/core/Clock.h"
@@ -20,6 +21,7 @@
 #include "runtime/resources/Resources.h"
 #include "sound/ESound.h"
 #include "sound/SoundManager.h"
+#include "support/LogCapture.h"
 #include "support/TempDataDir.h"
 
 namespace Velmora::Core {
@@ -32,11 +34,6 @@ constexpr const char* MISSING = "Not_A_Sound";
 class SoundManagerTest : public ::testing::Test {
 protected:
     SoundManagerTest() {
-        Runtime::Log::SetConsoleEcho(false);
-        _logId = Runtime::Log::Subscribe(
-            [this](const std::string& message, const std::string&, LogType type) {
-                logged.push_back({message, type});
-            });
         // A clip file for every name of the table (the device never decodes them).
         for (const ESound::Entry& entry : ESound::ALL) {
             if (entry.id.empty()) continue;
@@ -56,8 +53,6 @@ protected:
         Runtime::Resources::ResetRoots();
         User::Unload();
         SoundManager::SFX_button.clear();
-        Runtime::Log::Unsubscribe(_logId);
-        Runtime::Log::SetConsoleEcho(true);
     }
 
     // The clips live beside the profile, in the test's own folder.
@@ -65,22 +60,13 @@ protected:
     static std::string Music(std::string_view id) { return ESound::ResourcePath(id, true); }
     static std::string Effect(std::string_view id) { return ESound::ResourcePath(id, false); }
     void Seconds(double seconds) { world.Tick(static_cast<int>(seconds * 60.0 + 0.5)); }
-    [[nodiscard]] std::vector<std::string> Lines(LogType type) const {
-        std::vector<std::string> lines;
-        for (const auto& [message, lineType] : logged) {
-            if (lineType == type) lines.push_back(message);
-        }
-        return lines;
-    }
+    [[nodiscard]] std::vector<std::string> Lines(LogType type) const { return log.Messages(type); }
 
-    std::vector<std::pair<std::string, LogType>> logged;
+    Mosslight::Testing::LogCapture log;
     Mosslight::Testing::TempDataDir dataDir;
     Runtime::TestAudioDevice device;
     Runtime::VirtualClock clock{1.0 / 60.0};
     Runtime::World world{clock};
-
-private:
-    int _logId = 0;
 };
 
 TEST_F(SoundManagerTest, NothingSoundsBeforeInit) {
@@ -89,7 +75,7 @@ TEST_F(SoundManagerTest, NothingSoundsBeforeInit) {
     SoundManager::SetMute();
     SoundManager::StopFX();
     EXPECT_TRUE(device.StartedClips().empty());
-    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(log.Lines().empty());
     // The operations that need a player say so instead of failing.
     SoundManager::StopBGM();
     SoundManager::SetBgmVolume(0.5f);
@@ -103,6 +89,8 @@ TEST_F(SoundManagerTest, InitMakesOnePlayerKeptAcrossSceneLoads) {
     Runtime::GameObject* object = player->GetGameObject();
     EXPECT_EQ(object->Name(), "SoundManager");
     EXPECT_EQ(object->GetScene(), &world.KeptScene());
+    EXPECT_NE(object->GetComponent<Runtime::AudioListener>(), nullptr);
+    EXPECT_EQ(Runtime::AudioListener::Count(), 1);
     ASSERT_EQ(object->ChildCount(), 2u);
     EXPECT_EQ(player->Music()->GetGameObject()->Parent(), object);
     EXPECT_EQ(player->Effects()->GetGameObject()->Parent(), object);
@@ -111,6 +99,7 @@ TEST_F(SoundManagerTest, InitMakesOnePlayerKeptAcrossSceneLoads) {
 
     SoundManager::Init();
     EXPECT_EQ(SoundManager::singleton(), player);
+    EXPECT_EQ(Runtime::AudioListener::Count(), 1);
 }
 
 TEST_F(SoundManagerTest, SameTrackTwiceIsNotRestarted) {
@@ -184,7 +173,7 @@ TEST_F(SoundManagerTest, EmptyNamesPlayNothingAndLogNothing) {
     SoundManager::PlayFX(ESound::SFX_PopupClose, 0.0f);
     SoundManager::PlayBGM("");
     EXPECT_TRUE(device.StartedClips().empty());
-    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(SoundManagerTest, MissingClipIsLoggedOnEveryRequest) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "util/ExtensionMethod.h"
+#include "util/Utf.h"
 
 namespace {
 
@@ -133,6 +134,14 @@ TEST(TextHelpers, UnicodeKeepsGoodTextAndMendsBrokenBytes) {
     // An overlong slash and an encoded surrogate are refused, byte by byte.
     EXPECT_EQ(ExtensionMethod::Unicode("\xc0\xaf"), "\xef\xbf\xbd\xef\xbf\xbd");
     EXPECT_EQ(ExtensionMethod::Unicode("\xed\xa0\x80"), "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd");
+    // The same decoder tells whether a text needs mending at all; a real U+FFFD does not.
+    for (const std::string_view good : {"Mosslight 한국어 😀", "\xef\xbf\xbd", ""}) {
+        EXPECT_TRUE(Velmora::Util::Utf::IsValid(good)) << good;
+    }
+    for (const std::string_view bad :
+         {"a\xe2\x82z", "\xc0\xaf", "\xed\xa0\x80", "\xff", "\xf4\x90\x80\x80"}) {
+        EXPECT_FALSE(Velmora::Util::Utf::IsValid(bad)) << bad;
+    }
 }
 
 TEST(TextHelpers, Md5SumMatchesKnownDigests) {

@@ -1,92 +1,92 @@
-// spritepreview: a developer's look at the game's sprite catalogue without running the game.
+// spritepreview: every sprite of the catalogue at a glance, drawn by the game's own catalogue
+// reader and SDL renderer, so what it shows is what the game shows.
 //
-//   spritepreview check    <sprites-dir>                  every entry loads, every emoji exists
-//   spritepreview sheet    <sprites-dir> <out.png> [scale] [--gray] [--only name-prefix]
-//   spritepreview pictures <sprites-dir> <out.png>        the 42 tile pictures (+ .gray.png)
-//   spritepreview popup    <sprites-dir> <out.png>        a mock win popup, 720 x 1280
-//   spritepreview screen   <sprites-dir> <out.png> [zoom] [--gray] [--crop x,y,w,h]
-//                                                          a mock board and tray, 720 x 1280
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
+//   spritepreview check                       every entry loads and draws without a warning
+//   spritepreview sheet OUT.png [PREFIX]      every sprite (or those whose name starts with
+//                                             PREFIX) on one 720 x 1280 sheet, in name order
+//
+// The sprites come from the game's resource roots (MOSSLIGHT_RESOURCES, else the source
+// tree's assets). A board as the game lays it out: mosslight --board MAP --screenshot FILE.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "Catalogue.h"
-#include "Sheets.h"
+#include "runtime/core/Log.h"
+#include "runtime/resources/Resources.h"
+#include "runtime/sdl/SdlPlatform.h"
 
 namespace {
+
+using namespace Velmora::Runtime;
+
+constexpr float SHEET_W = 720.0f;
+constexpr float SHEET_H = 1280.0f;
+
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: spritepreview check <dir> | sheet <dir> <out.png> [scale] [--gray] "
-                 "[--only prefix] |\n"
-                 "       pictures <dir> <out.png> | popup <dir> <out.png> | screen <dir> <out.png> "
-                 "[zoom] [--gray] [--crop "
-                 "x,y,w,h]\n");
+    std::fprintf(stderr, "usage: spritepreview check | sheet OUT.png [PREFIX]\n");
     return 2;
 }
 
-// The catalogue holds a font, so it must be gone before SDL_ttf shuts down.
-bool Run(const std::string& mode, const std::string& dir, const std::string& out, float scale,
-         bool gray, const SDL_Rect* crop, const std::string& only) {
-    spritepreview::Catalogue cat;
-    std::string error;
-    bool ok = cat.Load(dir, error);
-    if (ok && mode == "check") {
-        auto problems = cat.Check();
-        for (auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
-        std::printf("%zu entries, %zu problems\n", cat.Entries().size(), problems.size());
-        ok = problems.empty();
-    } else if (ok && mode == "sheet") {
-        ok = spritepreview::WriteContactSheet(cat, out, scale, gray, only, error);
-    } else if (ok && mode == "pictures") {
-        ok = spritepreview::WritePictureSheet(cat, out, error);
-    } else if (ok && mode == "popup") {
-        ok = spritepreview::WriteMockPopup(cat, out, error);
-    } else if (ok && mode == "screen") {
-        ok = spritepreview::WriteMockScreen(cat, out, gray, scale, crop, error);
+// The largest square cell that fits `count` cells on the sheet.
+float CellSize(std::size_t count) {
+    for (int columns = 1;; ++columns) {
+        const float cell = SHEET_W / static_cast<float>(columns);
+        const auto rows =
+            (count + static_cast<std::size_t>(columns) - 1) / static_cast<std::size_t>(columns);
+        if (static_cast<float>(rows) * cell <= SHEET_H) return cell;
     }
-    if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
-    return ok;
 }
+
+// Draws every named sprite into its cell, fitted and centred; prints where each one went.
+void DrawSheet(Sdl::SdlRenderDevice& device, const std::vector<std::string>& names, bool print) {
+    device.Clear(Color::Rgba8(0x7f, 0x86, 0x7a));
+    if (names.empty()) return;
+    const float cell = CellSize(names.size());
+    const int columns = static_cast<int>(std::floor(SHEET_W / cell + 0.5f));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const SpriteHandle sprite = Resources::LoadSprite(names[i]);
+        const int row = static_cast<int>(i) / columns;
+        const int column = static_cast<int>(i) % columns;
+        if (print) std::printf("%3d %3d %s\n", row, column, names[i].c_str());
+        if (!sprite) continue;
+        const float room = cell * 0.9f;
+        const float scale = std::min(room / sprite->nativeWidth, room / sprite->nativeHeight);
+        const float w = sprite->nativeWidth * scale;
+        const float h = sprite->nativeHeight * scale;
+        SpriteDraw draw;
+        draw.dest = {static_cast<float>(column) * cell + (cell - w) / 2,
+                     static_cast<float>(row) * cell + (cell - h) / 2, w, h};
+        device.DrawSprite(*sprite, draw);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) return Usage();
-    std::string mode = argv[1], dir = argv[2];
-    if (mode != "check" && mode != "sheet" && mode != "pictures" && mode != "screen" &&
-        mode != "popup")
-        return Usage();
-    if (mode != "check" && argc < 4) return Usage();
-    bool gray = false, hasCrop = false;
-    float scale = 1.0f;
-    SDL_Rect crop{};
-    std::string only;
-    for (int i = 4; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--gray") {
-            gray = true;
-        } else if (a == "--only" && i + 1 < argc) {
-            only = argv[++i];
-        } else if (a == "--crop" && i + 1 < argc) {
-            if (std::sscanf(argv[++i], "%d,%d,%d,%d", &crop.x, &crop.y, &crop.w, &crop.h) != 4)
-                return Usage();
-            hasCrop = true;
-        } else {
-            char* end = nullptr;
-            scale = std::strtof(a.c_str(), &end);
-            if (!end || *end || scale <= 0 || scale > 8) return Usage();
-        }
+    if (argc < 2) return Usage();
+    const std::string_view mode = argv[1];
+    if (mode != "check" && !(mode == "sheet" && (argc == 3 || argc == 4))) return Usage();
+    const std::string prefix = argc == 4 ? argv[3] : "";
+
+    int warnings = 0;
+    Log::Subscribe([&warnings](const std::string&, const std::string&, LogType type) {
+        if (type != LogType::Log) ++warnings;
+    });
+    Sdl::PlatformOptions options;
+    options.offscreen = true;
+    options.audio = false;
+    Sdl::SdlPlatform platform;
+    if (!platform.Init(options)) return 1;
+
+    std::vector<std::string> names;
+    for (const std::string& name : Resources::Sprites().Names()) {
+        if (name.rfind(prefix, 0) == 0) names.push_back(name);
     }
-    if (SDL_Init(0) != 0 || TTF_Init() != 0 || IMG_Init(IMG_INIT_PNG) == 0) {
-        std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
-        return 1;
-    }
-    bool ok = Run(mode, dir, argc > 3 ? argv[3] : "", scale, gray, hasCrop ? &crop : nullptr, only);
-    TTF_Quit();
-    IMG_Quit();
-    SDL_Quit();
-    return ok ? 0 : 1;
+    DrawSheet(platform.Device(), names, mode == "sheet");
+    if (mode == "sheet" && !platform.SavePng(argv[2])) return 1;
+    std::printf("%zu sprites, %d warnings\n", names.size(), warnings);
+    return warnings == 0 ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 
 #include "engine/EngineLog.h"
 #include "engine/MapText.h"
+#include "util/Utf.h"
 
 namespace Mosslight::LevelTool {
 namespace {
@@ -27,28 +28,6 @@ std::optional<T> ParseNumber(const std::string& text) {
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
     return value;
-}
-
-// Overlong forms and surrogates are let through: a map is digits, commas and dots, and
-// this only keeps binary files away from the terminal.
-bool IsUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        if (lead >= 0xC2 && lead <= 0xDF)
-            extra = 1;
-        else if (lead >= 0xE0 && lead <= 0xEF)
-            extra = 2;
-        else if (lead >= 0xF0 && lead <= 0xF4)
-            extra = 3;
-        else if (lead >= 0x80)
-            return false;
-        if (i + extra >= text.size() && extra > 0) return false;
-        for (std::size_t k = 1; k <= extra; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        i += extra + 1;
-    }
-    return true;
 }
 
 bool IsKnownKind(int value) {
@@ -183,7 +162,7 @@ std::optional<std::string> ReadMap(const std::string& path, std::string& error) 
         return std::nullopt;
     }
     std::string content = text.str();
-    if (content.find('\0') != std::string::npos || !IsUtf8(content)) {
+    if (content.find('\0') != std::string::npos || !Velmora::Util::Utf::IsValid(content)) {
         error = shown + " is not a map text (binary data)";
         return std::nullopt;
     }

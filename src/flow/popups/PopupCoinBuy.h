@@ -27,6 +27,8 @@ public:
 
     void Refresh() override;
     void OnButtonEvent(int buttonId) override;
+    // Enter's button: back without watching.
+    [[nodiscard]] Velmora::Runtime::Button* MainButton() const override { return Btn(BTN::Close); }
 
     // Where the paid coins start their flight: the Buy button's position.
     [[nodiscard]] Velmora::Runtime::Vector3 coinFxPosition() const;

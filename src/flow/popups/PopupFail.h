@@ -24,4 +24,6 @@ public:
 
     void Refresh() override;
     void OnButtonEvent(int buttonId) override;
+    // Enter's button: try the stage again.
+    [[nodiscard]] Velmora::Runtime::Button* MainButton() const override { return Btn(BTN::Replay); }
 };

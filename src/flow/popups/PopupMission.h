@@ -26,4 +26,6 @@ public:
 
     void Refresh() override;
     void OnButtonEvent(int buttonId) override;
+    // Enter's button: closing it starts play.
+    [[nodiscard]] Velmora::Runtime::Button* MainButton() const override { return Btn(BTN::Close); }
 };

@@ -28,6 +28,8 @@ public:
 
     void Refresh() override;
     void OnButtonEvent(int buttonId) override;
+    // Enter's button: take the last tile back (or buy an undo).
+    [[nodiscard]] Velmora::Runtime::Button* MainButton() const override { return Btn(BTN::Undo); }
 
 private:
     int _undoCnt = 0;  // the undo count read at the last refresh

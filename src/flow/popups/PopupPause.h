@@ -31,4 +31,6 @@ public:
 
     void Refresh() override;
     void OnButtonEvent(int buttonId) override;
+    // Enter's button: continue.
+    [[nodiscard]] Velmora::Runtime::Button* MainButton() const override { return Btn(BTN::Play); }
 };

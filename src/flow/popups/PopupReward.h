@@ -35,6 +35,8 @@ public:
 
     void Refresh() override;
     void OnButtonEvent(int buttonId) override;
+    // Enter's button: open the gift (the rewarded ad).
+    [[nodiscard]] Velmora::Runtime::Button* MainButton() const override { return Btn(BTN::Reward); }
 
     // Where the paid coins start their flight: the Reward button's position.
     [[nodiscard]] Velmora::Runtime::Vector3 coinFxPosition() const;

@@ -56,6 +56,8 @@ public:
 
     void Refresh() override;
     void OnButtonEvent(int buttonId) override;
+    // Enter's button: on to the next stage, once the gauge has filled.
+    [[nodiscard]] Velmora::Runtime::Button* MainButton() const override { return Btn(BTN::Play); }
 
     // Where the coin flight after a press of Play starts: the Play button's position.
     [[nodiscard]] Velmora::Runtime::Vector3 coinFxPosition() const;

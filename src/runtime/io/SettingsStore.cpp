@@ -6,48 +6,14 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "runtime/io/Files.h"
 #include "runtime/core/Log.h"
+#include "runtime/io/Files.h"
+#include "util/Utf.h"
 
 namespace Velmora::Runtime {
 namespace {
 
 using Json = nlohmann::json;
-
-// JSON texts must be UTF-8; refusing bad bytes at the door keeps the file loadable.
-bool IsValidUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = 0;
-        uint32_t code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            code = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        for (size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        const uint32_t minimum = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        i += length;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -125,7 +91,7 @@ bool SettingsStore::SetInt(const std::string& key, int value) {
 }
 
 bool SettingsStore::SetString(const std::string& key, std::string_view value) {
-    if (!IsValidUtf8(value)) {
+    if (!Util::Utf::IsValid(value)) {
         Log::Error("Settings key \"" + key + "\" not set: the text is not valid UTF-8");
         return false;
     }
@@ -133,7 +99,7 @@ bool SettingsStore::SetString(const std::string& key, std::string_view value) {
 }
 
 bool SettingsStore::Store(const std::string& key, Value value) {
-    if (!IsValidUtf8(key)) {
+    if (!Util::Utf::IsValid(key)) {
         Log::Error("Settings key not set: the key is not valid UTF-8");
         return false;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "runtime/render/GraphicsRichText.h"
+#include "util/Utf.h"
 
 namespace Velmora::Runtime {
 
@@ -52,11 +53,9 @@ TextExtent TestRenderDevice::MeasureText(std::string_view text, const TextStyle&
     while (start <= plain.size()) {
         std::size_t end = plain.find('\n', start);
         if (end == std::string::npos) end = plain.size();
-        float width = 0.0f;
-        for (std::size_t i = start; i < end; ++i) {
-            // Count code points, not bytes, so Korean texts measure like Latin ones.
-            if ((static_cast<unsigned char>(plain[i]) & 0xC0) != 0x80) width += advance;
-        }
+        // Code points, not bytes, so Korean texts measure like Latin ones.
+        float width = advance * static_cast<float>(Util::Utf::CodePointCount(
+                                    std::string_view(plain).substr(start, end - start)));
         int wrapped = 1;
         if (style.wrap && maxWidth > 0.0f && width > maxWidth) {
             wrapped = static_cast<int>((width + maxWidth - 1e-3f) / maxWidth);

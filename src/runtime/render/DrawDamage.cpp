@@ -191,16 +191,37 @@ bool DrawDamage::Compare(const DrawList& before, const DrawList& now, IRenderDev
     const auto old = before.Commands();
     const auto next = now.Commands();
 
-    // Each new command takes the first unused equal command of the old picture.
+    // Most frames change a few commands in the middle of a long list: the equal heads and
+    // tails of the two lists match one to one, and only what lies between is looked up.
+    const std::size_t shorter = std::min(old.size(), next.size());
+    std::size_t head = 0;
+    while (head < shorter && old[head].SameAs(next[head])) ++head;
+    std::size_t tail = 0;
+    while (tail < shorter - head &&
+           old[old.size() - 1 - tail].SameAs(next[next.size() - 1 - tail])) {
+        ++tail;
+    }
+    _match.assign(next.size(), -1);
+    _oldMatched.assign(old.size(), false);
+    for (std::size_t i = 0; i < head; ++i) {
+        _match[i] = static_cast<std::int32_t>(i);
+        _oldMatched[i] = true;
+    }
+    for (std::size_t k = 0; k < tail; ++k) {
+        _match[next.size() - 1 - k] = static_cast<std::int32_t>(old.size() - 1 - k);
+        _oldMatched[old.size() - 1 - k] = true;
+    }
+
+    // Between them each new command takes the first unused equal command of the old picture.
     if (_byHash.size() > 4 * old.size() + 64) _byHash.clear();  // hashes of pictures long gone
-    for (auto& [hash, indices] : _byHash) indices.clear();
-    for (std::size_t i = 0; i < old.size(); ++i) {
+    if (head + tail < old.size()) {
+        for (auto& [hash, indices] : _byHash) indices.clear();
+    }
+    for (std::size_t i = head; i < old.size() - tail; ++i) {
         _byHash[HashOf(old[i])].push_back(static_cast<std::uint32_t>(i));
     }
     _taken.clear();
-    _match.assign(next.size(), -1);
-    _oldMatched.assign(old.size(), false);
-    for (std::size_t i = 0; i < next.size(); ++i) {
+    for (std::size_t i = head; i < next.size() - tail; ++i) {
         const std::uint64_t hash = HashOf(next[i]);
         auto found = _byHash.find(hash);
         if (found == _byHash.end()) continue;
@@ -216,16 +237,20 @@ bool DrawDamage::Compare(const DrawList& before, const DrawList& now, IRenderDev
         }
     }
 
-    // The matched commands that keep their drawing order: the longest run of them whose old
-    // places rise (patience sorting); the others have moved in front of or behind something.
+    // The matched commands that keep their drawing order: the heads and tails, and the
+    // longest run between them whose old places rise (patience sorting); the others have
+    // moved in front of or behind something.
+    _kept.assign(next.size(), false);
+    for (std::size_t i = 0; i < head; ++i) _kept[i] = true;
+    for (std::size_t k = 0; k < tail; ++k) _kept[next.size() - 1 - k] = true;
     _tails.clear();
     _previous.assign(next.size(), -1);
-    for (std::size_t i = 0; i < next.size(); ++i) {
+    for (std::size_t i = head; i < next.size() - tail; ++i) {
         const std::int32_t m = _match[i];
         if (m < 0) continue;
         auto at = std::lower_bound(_tails.begin(), _tails.end(), m,
-                                   [&](std::int32_t tail, std::int32_t value) {
-                                       return _match[static_cast<std::size_t>(tail)] < value;
+                                   [&](std::int32_t run, std::int32_t value) {
+                                       return _match[static_cast<std::size_t>(run)] < value;
                                    });
         if (at != _tails.begin()) _previous[i] = *(at - 1);
         if (at == _tails.end())
@@ -233,7 +258,6 @@ bool DrawDamage::Compare(const DrawList& before, const DrawList& now, IRenderDev
         else
             *at = static_cast<std::int32_t>(i);
     }
-    _kept.assign(next.size(), false);
     for (std::int32_t i = _tails.empty() ? -1 : _tails.back(); i >= 0;
          i = _previous[static_cast<std::size_t>(i)]) {
         _kept[static_cast<std::size_t>(i)] = true;

@@ -27,6 +27,10 @@ SdlAudioDevice::SdlAudioDevice(bool open) {
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Warning(std::string("no audio: ") + Mix_GetError());
+        // Without a device the subsystem would only keep a thread probing for one.
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        _subsystem = false;
         return;
     }
     Mix_AllocateChannels(CHANNELS);

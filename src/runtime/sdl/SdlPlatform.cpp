@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
 #include "runtime/core/Log.h"
+#include "runtime/io/Files.h"
 #include "runtime/render/Screen.h"
 #include "runtime/sdl/SdlSurfaceScale.h"
 
@@ -32,9 +32,7 @@ bool ParseCount(const char* text, int& value) {
 
 bool PlatformOptions::ParseArgs(int argc, const char* const* argv, PlatformOptions& options,
                                 std::string& error) {
-    if (const char* renderer = std::getenv("MOSSLIGHT_RENDERER")) {
-        options.accelerated = std::string(renderer) == "accelerated";
-    }
+    options.renderer = ParseRendererChoice(std::getenv("MOSSLIGHT_RENDERER"));
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--screenshot") {
@@ -66,6 +64,7 @@ SdlPlatform::SdlPlatform() = default;
 SdlPlatform::~SdlPlatform() {
     _audio.reset();
     _device.reset();
+    _frame.reset();
     _renderer.reset();
     _surface.reset();
     _window.reset();
@@ -93,10 +92,17 @@ bool SdlPlatform::Init(const PlatformOptions& options) {
     if (!ok) return false;
     _device = std::make_unique<SdlRenderDevice>(_renderer.get());
     // A software renderer draws into a surface that keeps its pixels between frames, so
-    // only what changed needs drawing again.
+    // only what changed needs drawing again; a GPU renderer gets a texture that keeps them.
     SDL_RendererInfo info{};
-    _device->SetRetained(SDL_GetRendererInfo(_renderer.get(), &info) == 0 &&
-                         (info.flags & SDL_RENDERER_SOFTWARE) != 0);
+    const bool software = SDL_GetRendererInfo(_renderer.get(), &info) == 0 &&
+                          (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    _device->SetRetained(software);
+    if (!software) {
+        SDL_RenderSetVSync(_renderer.get(), 1);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(_renderer.get(), &w, &h);
+        KeepFrameInTexture(w, h);
+    }
     UpdateMapping();
     _audio = std::make_unique<SdlAudioDevice>(_options.audio && _options.screenshotPath.empty());
     _lastFrame = SDL_GetPerformanceCounter();
@@ -105,11 +111,12 @@ bool SdlPlatform::Init(const PlatformOptions& options) {
 }
 
 bool SdlPlatform::InitWindow() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    // No SDL timers are used: the loop waits on events with a timeout, so no timer thread.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Warning(std::string("video unavailable: ") + SDL_GetError());
         return false;
     }
-    _subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+    _subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     // With no display SDL falls back to drivers whose windows nobody sees.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "offscreen" || driver == "dummy") {
@@ -133,12 +140,9 @@ bool SdlPlatform::InitWindow() {
         return false;
     }
     SDL_SetWindowMinimumSize(_window.get(), 180, 320);
-    if (_options.accelerated) {
-        _renderer.reset(SDL_CreateRenderer(_window.get(), -1,
-                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-        if (!_renderer) Log::Warning(std::string("no GPU renderer: ") + SDL_GetError());
-    }
-    if (!_renderer) _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE));
+    std::string description;
+    _renderer = CreateWindowRenderer(_window.get(), _options.renderer, description);
+    if (_renderer) Log::Info("renderer: " + description);
     if (!_renderer) {
         Log::Warning(std::string("no renderer: ") + SDL_GetError());
         _window.reset();
@@ -150,8 +154,8 @@ bool SdlPlatform::InitWindow() {
 }
 
 bool SdlPlatform::InitOffscreen() {
-    if (_subsystems == 0 && SDL_InitSubSystem(SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0) {
-        _subsystems = SDL_INIT_EVENTS | SDL_INIT_TIMER;
+    if (_subsystems == 0 && SDL_InitSubSystem(SDL_INIT_EVENTS) == 0) {
+        _subsystems = SDL_INIT_EVENTS;
     }
     _surface.reset(SDL_CreateRGBSurfaceWithFormat(0, REFERENCE_WIDTH, REFERENCE_HEIGHT, 32,
                                                   SDL_PIXELFORMAT_ARGB8888));
@@ -164,10 +168,35 @@ bool SdlPlatform::InitOffscreen() {
     return true;
 }
 
+void SdlPlatform::KeepFrameInTexture(int width, int height) {
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    _frame.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_TARGET, std::max(width, 1),
+                                   std::max(height, 1)));
+    if (_frame && SDL_SetRenderTarget(_renderer.get(), _frame.get()) == 0) {
+        SDL_SetTextureBlendMode(_frame.get(), SDL_BLENDMODE_NONE);
+        _device->SetRetained(true);
+    } else {
+        _frame.reset();
+        _device->SetRetained(false);  // drawn whole at every change, straight to the window
+    }
+    _device->LosePicture();
+}
+
 void SdlPlatform::UpdateMapping() {
     int outW = REFERENCE_WIDTH;
     int outH = REFERENCE_HEIGHT;
+    if (_frame) SDL_SetRenderTarget(_renderer.get(), nullptr);  // the window's own size
     SDL_GetRendererOutputSize(_renderer.get(), &outW, &outH);
+    if (_frame) {
+        int frameW = 0, frameH = 0;
+        SDL_QueryTexture(_frame.get(), nullptr, nullptr, &frameW, &frameH);
+        if (frameW != outW || frameH != outH) {
+            KeepFrameInTexture(outW, outH);
+        } else {
+            SDL_SetRenderTarget(_renderer.get(), _frame.get());
+        }
+    }
     int winW = outW;
     int winH = outH;
     if (_window) SDL_GetWindowSize(_window.get(), &winW, &winH);
@@ -279,7 +308,16 @@ void SdlPlatform::BeginFrame() {
 }
 
 void SdlPlatform::EndFrame() {
-    if (_dirty && _window) SDL_RenderPresent(_renderer.get());
+    if (_dirty && _window) {
+        if (_frame) {
+            SDL_SetRenderTarget(_renderer.get(), nullptr);
+            SDL_RenderCopy(_renderer.get(), _frame.get(), nullptr, nullptr);
+            SDL_RenderPresent(_renderer.get());
+            SDL_SetRenderTarget(_renderer.get(), _frame.get());
+        } else {
+            SDL_RenderPresent(_renderer.get());
+        }
+    }
     _dirty = false;
 }
 
@@ -293,7 +331,10 @@ bool SdlPlatform::WaitForNextFrame(double idleSeconds) {
         // wake-up in between.
         const double alreadyWaited =
             static_cast<double>(now - _lastFrame) / static_cast<double>(frequency);
-        const double seconds = std::max(0.0, idleSeconds - alreadyWaited);
+        // Never sooner than the next frame: a world that wants every frame while its
+        // picture stands still runs at the frame rate, not flat out.
+        const double frameSeconds = 1.0 / static_cast<double>(_options.targetFrameRate);
+        const double seconds = std::max(0.0, std::max(idleSeconds, frameSeconds) - alreadyWaited);
         if (seconds > MAX_IDLE_WAIT_SECONDS) {
             SDL_WaitEvent(nullptr);
         } else if (const int ms = static_cast<int>(std::ceil(seconds * 1000.0)); ms > 0) {
@@ -356,18 +397,22 @@ bool SdlPlatform::SavePng(const std::string& path) {
         Log::Error("screenshot failed: " + path + " (" + SDL_GetError() + ")");
         return false;
     }
-    const std::string temporary = path + ".tmp";
-    if (IMG_SavePNG(shot.get(), temporary.c_str()) != 0) {
+    // Encoded in memory, then written by the one atomic write: a picture is whole or absent.
+    // A PNG is never much larger than its raw pixels (a filter byte per row, a few bytes of
+    // framing per deflate block), so room for all of them and a margin always suffices.
+    std::string png(static_cast<std::size_t>(shot->pitch) * static_cast<std::size_t>(shot->h) +
+                        static_cast<std::size_t>(shot->h) + (1u << 20),
+                    '\0');
+    SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    if (memory == nullptr || IMG_SavePNG_RW(shot.get(), memory, 0) != 0) {
         Log::Error("screenshot not written: " + path + " (" + IMG_GetError() + ")");
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        if (memory != nullptr) SDL_RWclose(memory);
         return false;
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        Log::Error("screenshot not written: " + path + " (" + error.message() + ")");
-        std::filesystem::remove(temporary, error);
+    png.resize(static_cast<std::size_t>(SDL_RWtell(memory)));
+    SDL_RWclose(memory);
+    if (const FileResult written = Files::WriteAllText(path, png); !written) {
+        Log::Error("screenshot not written: " + path + " (" + written.Error() + ")");
         return false;
     }
     return true;

@@ -26,6 +26,7 @@
 #include "runtime/sdl/SdlEvents.h"
 #include "runtime/sdl/SdlHandles.h"
 #include "runtime/sdl/SdlRenderDevice.h"
+#include "runtime/sdl/SdlRendererChoice.h"
 
 namespace Velmora::Runtime::Sdl {
 
@@ -36,9 +37,9 @@ struct PlatformOptions {
     int windowHeight = 0;  // 0: most of the display's height, at most 1280
     int targetFrameRate = 60;
     bool audio = true;
-    // The software renderer is the default: on machines without a GPU it is the fastest and
-    // smallest. MOSSLIGHT_RENDERER=accelerated (or this flag) asks for the GPU renderer.
-    bool accelerated = false;
+    // The window's renderer: the GPU's where there is a real one, else the software renderer
+    // (see SdlRendererChoice.h). MOSSLIGHT_RENDERER=accelerated or =software forces either.
+    RendererChoice renderer = RendererChoice::Auto;
     std::string screenshotPath;  // --screenshot FILE: offscreen, save the last frame, exit
     int screenshotFrames = 1;    // --frames N
 
@@ -106,6 +107,9 @@ public:
 private:
     bool InitWindow();
     bool InitOffscreen();
+    // A GPU renderer's window loses its pixels at every present: the game draws into a
+    // texture of the window's size that keeps them, and each present shows that texture.
+    void KeepFrameInTexture(int width, int height);
     void UpdateMapping();
     void HandleWindowEvent(const SDL_WindowEvent& event, Input& input);
     void Pause(bool paused);
@@ -116,6 +120,7 @@ private:
     WindowPtr _window;
     SurfacePtr _surface;  // the offscreen picture
     RendererPtr _renderer;
+    TexturePtr _frame;  // what a GPU renderer draws into (null: the window or picture itself)
     std::unique_ptr<SdlRenderDevice> _device;
     std::unique_ptr<SdlAudioDevice> _audio;
     EventSpace _space;

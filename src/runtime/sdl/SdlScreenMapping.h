@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/render/RenderDevice.h"
 #include "runtime/input/Input.h"
+#include "runtime/render/RenderDevice.h"
 
 namespace Velmora::Runtime::Sdl {
 

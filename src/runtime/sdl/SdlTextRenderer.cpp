@@ -5,8 +5,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "runtime/render/GraphicsRichText.h"
 #include "runtime/core/Log.h"
+#include "runtime/render/GraphicsRichText.h"
+#include "util/Utf.h"
 
 namespace Velmora::Runtime::Sdl {
 
@@ -23,44 +24,6 @@ std::string FirstExisting(std::initializer_list<std::string> files) {
         if (std::filesystem::is_regular_file(file, error)) return file;
     }
     return {};
-}
-
-// One code point from UTF-8 at `at`; invalid bytes read as U+FFFD, one byte long.
-char32_t DecodeUtf8(std::string_view text, std::size_t at, std::size_t& length) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    int extra = 0;
-    char32_t cp = 0;
-    if (lead < 0x80) {
-        length = 1;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = lead & 0x07;
-    } else {
-        length = 1;
-        return 0xFFFD;
-    }
-    if (at + static_cast<std::size_t>(extra) >= text.size()) {
-        length = 1;
-        return 0xFFFD;
-    }
-    for (int i = 1; i <= extra; ++i) {
-        const unsigned char c = byte(at + static_cast<std::size_t>(i));
-        if ((c & 0xC0) != 0x80) {
-            length = 1;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    length = static_cast<std::size_t>(extra) + 1;
-    return cp;
 }
 
 struct Glyph {
@@ -217,8 +180,9 @@ TextRenderer::Layout TextRenderer::BuildLayout(std::string_view text, const Text
         const bool bold = baseBold || runs[r].bold;
         std::size_t at = 0;
         while (at < s.size()) {
-            std::size_t length = 1;
-            const char32_t cp = DecodeUtf8(s, at, length);
+            std::size_t next = at;
+            const char32_t cp = Util::Utf::NextCodePoint(s, next);
+            const std::size_t length = next - at;
             const TokenKind kind = cp == U'\n'                   ? TokenKind::Newline
                                    : (cp == U' ' || cp == U'\t') ? TokenKind::Space
                                                                  : TokenKind::Word;

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "runtime/core/GameObject.h"
-#include "runtime/render/RenderDevice.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/World.h"
+#include "runtime/render/RenderDevice.h"
 
 namespace Velmora::Runtime {
 

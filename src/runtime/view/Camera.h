@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "runtime/core/Component.h"
-#include "runtime/render/GraphicsTypes.h"
-#include "runtime/input/Input.h"
 #include "runtime/core/Listed.h"
 #include "runtime/core/Vector.h"
+#include "runtime/input/Input.h"
+#include "runtime/render/GraphicsTypes.h"
 
 namespace Velmora::Runtime {
 

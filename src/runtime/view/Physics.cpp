@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/view/BoxCollider.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/World.h"
+#include "runtime/view/BoxCollider.h"
 
 namespace Velmora::Runtime {
 

@@ -9,9 +9,9 @@
 #include <limits>
 #include <string_view>
 
-#include "runtime/view/Camera.h"
-#include "runtime/input/Input.h"
 #include "runtime/core/Vector.h"
+#include "runtime/input/Input.h"
+#include "runtime/view/Camera.h"
 
 namespace Velmora::Runtime {
 

@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "runtime/core/Component.h"
-#include "runtime/render/GraphicsSprite.h"
-#include "runtime/render/GraphicsTypes.h"
 #include "runtime/core/Listed.h"
 #include "runtime/core/Vector.h"
+#include "runtime/render/GraphicsSprite.h"
+#include "runtime/render/GraphicsTypes.h"
 
 namespace Velmora::Runtime {
 

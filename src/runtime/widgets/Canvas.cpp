@@ -1,8 +1,8 @@
 // Screen-space canvases; see Canvas.h.
 #include "runtime/widgets/Canvas.h"
 
-#include "runtime/view/Camera.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/view/Camera.h"
 #include "runtime/widgets/RectTransform.h"
 
 namespace Velmora::Runtime {

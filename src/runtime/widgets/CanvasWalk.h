@@ -7,8 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "runtime/widgets/Canvas.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/widgets/Canvas.h"
 
 namespace Velmora::Runtime {
 

@@ -30,8 +30,8 @@ VisualPose Combine(const VisualPose& a, const VisualPose& b) {
 }
 
 // The looks of the moment of every object of `world` that has one.
-PoseMap GatherPoses(const World& world) {
-    PoseMap poses;
+void GatherPoses(const World& world, PoseMap& poses) {
+    poses.clear();
     for (std::size_t i = 0; i < PoseSource::ListedCount(); ++i) {
         const PoseSource* source = PoseSource::ListedAt(i);
         const GameObject* object = source->PoseObject();
@@ -41,7 +41,6 @@ PoseMap GatherPoses(const World& world) {
         auto [entry, added] = poses.try_emplace(object, pose);
         if (!added) entry->second = Combine(entry->second, pose);
     }
-    return poses;
 }
 
 Vector2 Xy(Vector3 v) {
@@ -77,6 +76,7 @@ bool DrawPass::Gather(const World& world, IRenderDevice& device) {
     const Camera* camera = Camera::Main(world);
     list.Clear(camera ? camera->BackgroundColor() : Color::Black());
     _culled = 0;
+    GatherPoses(world, _poses);
     GatherWorld(world);
     GatherCanvases(world, device);
     _gathered = _work;
@@ -103,7 +103,7 @@ void DrawPass::GatherWorld(const World& world) {
     const Camera* camera = Camera::Main(world);
     if (!camera) return;
     DrawList& list = _lists[_work];
-    const PoseMap poses = GatherPoses(world);
+    const PoseMap& poses = _poses;
 
     std::vector<WorldSprite> sprites;
     sprites.reserve(SpriteRenderer::ListedCount());
@@ -170,7 +170,7 @@ void DrawPass::GatherCanvases(const World& world, IRenderDevice& device) {
     DrawList& list = _lists[_work];
     const CanvasWalk walk(world);
     if (walk.Canvases().empty()) return;
-    const PoseMap poses = GatherPoses(world);
+    const PoseMap& poses = _poses;
 
     struct Level {
         Affine2 map;

@@ -17,12 +17,15 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 
 #include "runtime/render/DrawDamage.h"
 #include "runtime/render/DrawList.h"
+#include "runtime/view/VisualPose.h"
 
 namespace Velmora::Runtime {
 
+class GameObject;
 class World;
 
 class DrawPass {
@@ -60,6 +63,8 @@ private:
     void GatherWorld(const World& world);
     void GatherCanvases(const World& world, IRenderDevice& device);
 
+    // The looks of the moment of every object that has one, gathered once per picture.
+    std::unordered_map<const GameObject*, VisualPose> _poses;
     DrawList _lists[2];
     int _work = 0;      // the list the next gathering fills
     int _gathered = 0;  // the list gathered last

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "runtime/render/DrawList.h"
 #include "runtime/core/GameObject.h"
-#include "runtime/widgets/RectTransform.h"
+#include "runtime/render/DrawList.h"
 #include "runtime/resources/Resources.h"
+#include "runtime/widgets/RectTransform.h"
 
 namespace Velmora::Runtime {
 

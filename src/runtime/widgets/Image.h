@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/widgets/Graphic.h"
 #include "runtime/render/GraphicsSprite.h"
+#include "runtime/widgets/Graphic.h"
 
 namespace Velmora::Runtime {
 

@@ -4,10 +4,11 @@
 #include <algorithm>
 
 #include "runtime/core/GameObject.h"
-#include "runtime/widgets/Image.h"
 #include "runtime/input/Input.h"
+#include "runtime/widgets/Image.h"
 #include "runtime/widgets/RectTransform.h"
 #include "runtime/widgets/Text.h"
+#include "util/Utf.h"
 
 namespace Velmora::Runtime {
 
@@ -23,20 +24,17 @@ bool IsContinuation(char c) {
 }
 
 int CodePoints(std::string_view text) {
-    return static_cast<int>(
-        std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuation(c); }));
+    return static_cast<int>(Util::Utf::CodePointCount(text));
 }
 
 // The text cut after `limit` code points (0: not cut).
 std::string Limit(std::string text, int limit) {
     if (limit <= 0) return text;
-    int seen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!IsContinuation(text[i]) && seen++ == limit) {
-            text.resize(i);
-            break;
-        }
+    std::size_t pos = 0;
+    for (int seen = 0; seen < limit && pos < text.size(); ++seen) {
+        Util::Utf::NextCodePoint(text, pos);
     }
+    text.resize(pos);
     return text;
 }
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/render/RenderDevice.h"
 #include "runtime/core/Object.h"
-#include "runtime/widgets/Selectable.h"
 #include "runtime/core/Signal.h"
+#include "runtime/render/RenderDevice.h"
+#include "runtime/widgets/Selectable.h"
 
 namespace Velmora::Runtime {
 

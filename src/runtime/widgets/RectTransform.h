@@ -15,9 +15,9 @@
 #include <string>
 
 #include "runtime/core/Component.h"
-#include "runtime/render/GraphicsTypes.h"
-#include "runtime/input/Input.h"
 #include "runtime/core/Vector.h"
+#include "runtime/input/Input.h"
+#include "runtime/render/GraphicsTypes.h"
 
 namespace Velmora::Runtime {
 

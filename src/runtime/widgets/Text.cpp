@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "runtime/render/DrawList.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/render/DrawList.h"
 #include "runtime/widgets/RectTransform.h"
 
 namespace Velmora::Runtime {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "runtime/widgets/Selectable.h"
 #include "runtime/core/Signal.h"
+#include "runtime/widgets/Selectable.h"
 
 namespace Velmora::Runtime {
 

@@ -83,7 +83,7 @@ PopupCoinBuy* BuildPopupCoinBuy(Runtime::GameObject* manager) {
     popup->SetBtn(P::BTN::Close,
                   ButtonAt(panel, "Close", "ui_btn_close", CloseAt(L::SMALL_PANEL_HEIGHT),
                            {L::CLOSE_BUTTON, L::CLOSE_BUTTON}));
-    Picture(panel, "Coin", "ui_coin", {-80.0f, 60.0f}, {110.0f, 110.0f});
+    Picture(panel, "Coin", "ui_coin", {-105.0f, 60.0f}, {110.0f, 110.0f});
     Runtime::Text* count = Label(panel, "Count", "", {70.0f, 60.0f}, {220.0f, 80.0f}, 56.0f);
     count->SetAlignment(Runtime::TextAlign::Left);
     popup->SetTmp(P::TMP::Count, count);

@@ -113,3 +113,47 @@ TEST_F(ShopPopupsTest, TheItemNoticeShowsThePictureOfItsKindAndTheCount) {
 }
 
 }  // namespace
+
+namespace {
+
+// Enter presses each popup's way on, as a tap on that button would (with its guards).
+TEST_F(ShopPopupsTest, EnterPressesEachPopupsMainButton) {
+    std::vector<std::string> done;
+    PopupMission::Param::onClose = [&done] { done.push_back("mission"); };
+    PopupPause::Param::onContinue = [&done] { done.push_back("pause"); };
+    PopupNoMatch::Param::onBuyUndo = [&done] { done.push_back("no-match"); };
+    PopupFail::Param::onRetry = [&done] { done.push_back("fail"); };
+    PopupItemBuy::Param::onClose = [&done] { done.push_back("item shop"); };
+    PopupCoinBuy::Param::onClose = [&done] { done.push_back("coin shop"); };
+    PopupItemConfirm::Param::onClose = [&done] { done.push_back("notice"); };
+    Velmora::UI::Popup* shown[] = {
+        PopupManager::ShowPopup<PopupMission>(),    PopupManager::ShowPopup<PopupPause>(),
+        PopupManager::ShowPopup<PopupNoMatch>(),    PopupManager::ShowPopup<PopupFail>(),
+        PopupManager::ShowPopup<PopupItemBuy>(),    PopupManager::ShowPopup<PopupCoinBuy>(),
+        PopupManager::ShowPopup<PopupItemConfirm>()};
+    for (Velmora::UI::Popup* popup : shown) {
+        EXPECT_TRUE(popup->PressMainButton()) << popup->Name();
+    }
+    EXPECT_EQ(done, (std::vector<std::string>{"mission", "pause", "no-match", "fail", "item shop",
+                                              "coin shop", "notice"}));
+
+    // The success popup's Play is hidden until its gauge has filled; the gift keeps its guard.
+    int nexts = 0;
+    PopupSuccess::Param::onNext = [&nexts] { ++nexts; };
+    PopupSuccess::Param::rewardStarCount = 30;
+    PopupSuccess* success = PopupManager::ShowPopup<PopupSuccess>();
+    EXPECT_FALSE(success->PressMainButton());
+    Seconds(2.5f);
+    EXPECT_TRUE(success->PressMainButton());
+    EXPECT_EQ(nexts, 1);
+    int rewards = 0;
+    PopupReward::Param::onReward = [&rewards] { ++rewards; };
+    PopupReward* gift = PopupManager::ShowPopup<PopupReward>();
+    gift->PressMainButton();
+    EXPECT_EQ(rewards, 0);
+    Seconds(2.0f);
+    gift->PressMainButton();
+    EXPECT_EQ(rewards, 1);
+}
+
+}  // namespace

@@ -2,15 +2,15 @@
 // tests that look at the pixels the renderer produced.
 #pragma once
 
-#include "TempResources.h"
 #include "runtime/sdl/SdlPlatform.h"
+#include "support/TempResources.h"
 
 namespace Velmora::Runtime::Testing {
 
-class OffscreenTest : public TempResources {
+class OffscreenTest : public Mosslight::Testing::TempResourcesTest {
 protected:
     void SetUp() override {
-        TempResources::SetUp();
+        TempResourcesTest::SetUp();
         Sdl::PlatformOptions options;
         options.offscreen = true;
         options.audio = false;
@@ -24,7 +24,8 @@ protected:
         Sprite sprite;
         sprite.name = name;
         sprite.kind = SpriteSourceKind::Svg;
-        sprite.svgFile = Write("sprites/" + name + ".svg", SquareSvg(fill, w, h));
+        sprite.svgFile =
+            Write("sprites/" + name + ".svg", Mosslight::Testing::SquareSvg(fill, w, h));
         sprite.nativeWidth = static_cast<float>(w);
         sprite.nativeHeight = static_cast<float>(h);
         sprite.id = ++_nextId;

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <vector>
 
-#include "TempResources.h"
 #include "runtime/sdl/SdlAudioDevice.h"
+#include "support/TempResources.h"
 
 using namespace Velmora::Runtime;
-using Velmora::Runtime::Testing::TempResources;
+using Mosslight::Testing::TempResourcesTest;
 
 namespace {
 
@@ -38,10 +38,10 @@ std::string ToneWav(int milliseconds) {
            u32(static_cast<std::uint32_t>(data.size())) + data;
 }
 
-class SdlAudioDeviceTest : public TempResources {
+class SdlAudioDeviceTest : public TempResourcesTest {
 protected:
     void SetUp() override {
-        TempResources::SetUp();
+        TempResourcesTest::SetUp();
         // Never the real sound card in tests, whatever the environment says.
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
@@ -70,7 +70,7 @@ TEST_F(SdlAudioDeviceTest, EffectsOverlapWithoutComplaint) {
     ASSERT_NE(clip, nullptr);
     for (int i = 0; i < Sdl::SdlAudioDevice::CHANNELS + 4; ++i) audio.PlayEffect(*clip, 0.8f);
     audio.StopEffects();
-    EXPECT_EQ(warnings.size(), 0u);
+    EXPECT_TRUE(log.AtLeast(LogType::Warning).empty());
 }
 
 TEST_F(SdlAudioDeviceTest, UndecodableClipIsReportedOnce) {
@@ -94,6 +94,31 @@ TEST_F(SdlAudioDeviceTest, ClosedDeviceIsSilent) {
     audio.PlayMusic(*clip, true);
     audio.PlayEffect(*clip, 1.0f);
     EXPECT_FALSE(audio.IsMusicPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+// With no device to open, the audio subsystem goes again: no thread is left probing for a
+// device that is not there.
+TEST_F(SdlAudioDeviceTest, NoDeviceLeavesNoAudioSubsystemRunning) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "mosslight-no-such-device", 1);
+    {
+        Sdl::SdlAudioDevice audio(true);
+        EXPECT_FALSE(audio.IsOpen());
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    }
+    unsetenv("AUDIODEV");
+    // A device that opens keeps it, until the device goes.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        Sdl::SdlAudioDevice audio(true);
+        ASSERT_TRUE(audio.IsOpen());
+        EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "runtime/sdl/SdlGame.h"
 
 using namespace Velmora::Runtime;
-using Velmora::Runtime::Testing::TempResources;
+using Mosslight::Testing::TempResourcesTest;
 
 namespace {
 
@@ -25,7 +25,7 @@ public:
     }
 };
 
-class SdlGameTest : public TempResources {};
+class SdlGameTest : public TempResourcesTest {};
 
 TEST_F(SdlGameTest, ScreenshotRunSavesTheLastOfItsFrames) {
     Counter::updates = 0;
@@ -35,7 +35,7 @@ TEST_F(SdlGameTest, ScreenshotRunSavesTheLastOfItsFrames) {
     options.offscreen = true;
     Sprite red;
     red.name = "red";
-    red.svgFile = Write("sprites/red.svg", Testing::SquareSvg("#ff0000"));
+    red.svgFile = Write("sprites/red.svg", Mosslight::Testing::SquareSvg("#ff0000"));
     red.nativeWidth = 80;
     red.nativeHeight = 120;
     red.id = 4242;

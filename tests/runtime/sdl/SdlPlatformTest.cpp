@@ -6,6 +6,7 @@
 #include "OffscreenFixture.h"
 #include "runtime/core/Log.h"
 #include "runtime/sdl/SdlEvents.h"
+#include "support/LogCapture.h"
 
 using namespace Velmora::Runtime;
 using Velmora::Runtime::Testing::OffscreenTest;
@@ -171,18 +172,14 @@ namespace {
 // Tests run on SDL's dummy video driver, which is what a machine with no display gets: a
 // window there is never seen, so a play start refuses it instead of spinning unseen.
 TEST(SdlPlatformWithoutDisplay, APlayStartRefusesAnUnseenWindow) {
-    std::vector<std::string> lines;
-    Log::SetConsoleEcho(false);
-    const int id = Log::Subscribe(
-        [&](const std::string& message, const std::string&, LogType) { lines.push_back(message); });
+    Mosslight::Testing::LogCapture log;
     Sdl::SdlPlatform platform;
     Sdl::PlatformOptions options;
     options.audio = false;
     EXPECT_FALSE(platform.Init(options));
-    Log::Unsubscribe(id);
-    Log::SetConsoleEcho(true);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find("no display to play on"), std::string::npos) << lines.back();
+    ASSERT_FALSE(log.Lines().empty());
+    const std::string& last = log.Lines().back().message;
+    EXPECT_NE(last.find("no display to play on"), std::string::npos) << last;
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "OffscreenFixture.h"
 
 using namespace Velmora::Runtime;
@@ -172,7 +175,12 @@ TEST_F(SdlRenderDeviceTest, ScreenshotIsA720By1280Png) {
     device().DrawSprite(SvgSprite("red", "#ff0000"), At(600, 1100, 80, 120));
     const auto file = Root() / "shot.png";
     ASSERT_TRUE(platform.SavePng(file.string()));
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    // Written through the atomic write: no temporary is left beside the picture.
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(Root())) {
+        if (entry.is_regular_file()) files.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(files, std::vector<std::string>{"shot.png"});
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     ASSERT_NE(loaded, nullptr);
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);

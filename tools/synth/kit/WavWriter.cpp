@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
+
+#include "util/AtomicWrite.h"
 
 namespace Mosslight::Synth {
 
@@ -62,26 +65,12 @@ std::string WriteFileAtomically(const std::filesystem::path& path,
     std::filesystem::create_directories(path.parent_path(), error);
     if (error) return "cannot create " + path.parent_path().string() + ": " + error.message();
 
-    std::filesystem::path temporary = path;
-    temporary += ".part";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) return "cannot open " + temporary.string();
-        file.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-        file.flush();
-        if (!file) {
-            file.close();
-            std::filesystem::remove(temporary, error);
-            return "cannot write " + temporary.string();
-        }
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return "cannot rename " + temporary.string() + " to " + path.string() + ": " +
-               error.message();
+    const std::string target = path.string();
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const std::string temporaryPrefix =
+        Velmora::Util::FolderOf(target) + "/." + path.filename().string() + ".part-";
+    if (const int failed = Velmora::Util::WriteAtomically(target, text, temporaryPrefix)) {
+        return "cannot write " + target + ": " + std::strerror(failed);
     }
     return {};
 }

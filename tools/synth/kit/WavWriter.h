@@ -14,7 +14,8 @@ namespace Mosslight::Synth {
 // already lie within full scale.
 std::vector<std::uint8_t> EncodeWav(const Buffer& buffer);
 
-// Writes through a temporary file and a rename, so a failed build never leaves half a clip.
+// Writes through the game's one atomic write (util/AtomicWrite.h), making the folders it
+// needs, so a failed build never leaves half a clip.
 // Returns an empty text on success, else what went wrong.
 std::string WriteFileAtomically(const std::filesystem::path& path,
                                 const std::vector<std::uint8_t>& bytes);

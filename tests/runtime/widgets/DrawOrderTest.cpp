@@ -1,0 +1,160 @@
+// The board's sprites are drawn far to near by depth (smaller depth in front), equal depths
+// by sorting order and then in the order they were made; widgets come after the world,
+// canvas by canvas, parents before children.
+#include <gtest/gtest.h>
+
+#include "runtime/ViewTestWorld.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/view/Camera.h"
+#include "runtime/view/SpriteRenderer.h"
+#include "runtime/widgets/Canvas.h"
+#include "runtime/widgets/Image.h"
+
+using namespace Velmora::Runtime;
+
+namespace {
+
+class DrawOrderTest : public Testing::ViewTest {
+protected:
+    DrawOrderTest() {
+        Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+        camera->GetTransform().SetLocalPosition({0.0f, 0.0f, -100.0f});
+        camera->SetBackgroundColor(Color::Rgba8(1, 2, 3));
+    }
+
+    SpriteRenderer* Tile(const std::string& name, Vector3 position, GameObject* parent = nullptr) {
+        GameObject* object = GameObject::Create(name, parent);
+        object->Transform().SetLocalPosition(position);
+        auto* renderer = object->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(MakeSprite(name));
+        return renderer;
+    }
+};
+
+TEST_F(DrawOrderTest, SmallerDepthIsDrawnInFront) {
+    // Made in an order unrelated to their depths.
+    Tile("layer0", {0, 0, 0.0f});
+    Tile("layer6", {0, 0, -60.0f});
+    Tile("layer3", {0, 0, -30.0f});
+    Tile("behind", {0, 0, 5.0f});
+    Tile("halfUp", {0, 0, -29.5f});
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(device.SpriteNames(),
+              (std::vector<std::string>{"behind", "layer0", "halfUp", "layer3", "layer6"}));
+    ASSERT_FALSE(device.Calls().empty());
+    EXPECT_EQ(device.Calls().front().kind, TestRenderDevice::Kind::Clear);
+    EXPECT_EQ(device.Calls().front().color, Color::Rgba8(1, 2, 3));
+}
+
+TEST_F(DrawOrderTest, EqualDepthsKeepTheOrderTheyWereMadeIn) {
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) Tile(name, {0, 0, -3.0f});
+    // Two tiles whose depths tie by the board's formula (column 3 row 0, column 0 row 1).
+    Tile("x3y0", {2.4f, 0.0f, -3.0f});
+    Tile("x0y1", {0.0f, -1.2f, -3.0f});
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(device.SpriteNames(),
+              (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "x3y0", "x0y1"}));
+    // The same picture every frame: nothing reorders on its own.
+    world.Tick();
+    device.Reset();
+    pass.Invalidate();
+    ASSERT_TRUE(pass.Render(world, device));
+    EXPECT_EQ(device.SpriteNames(),
+              (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "x3y0", "x0y1"}));
+}
+
+TEST_F(DrawOrderTest, SortingOrderLayersOneTilesSprites) {
+    GameObject* tile = GameObject::Create("tile");
+    tile->Transform().SetLocalPosition({0, 0, -12.0f});
+    auto layer = [&](const char* name, int order) {
+        auto* renderer = Tile(name, {0, 0, 0}, tile);
+        renderer->SetSortingOrder(order);
+    };
+    layer("hint", 5);
+    layer("face", 0);
+    layer("picture", 1);
+    layer("shade", 4);
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(device.SpriteNames(), (std::vector<std::string>{"face", "picture", "shade", "hint"}));
+}
+
+TEST_F(DrawOrderTest, DepthIsTheWorldDepthThroughParents) {
+    GameObject* board = GameObject::Create("board");
+    board->Transform().SetLocalPosition({0, 0, -50.0f});
+    Tile("onBoard", {0, 0, 10.0f}, board);  // world depth -40
+    Tile("loose", {0, 0, -45.0f});
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(device.SpriteNames(), (std::vector<std::string>{"onBoard", "loose"}));
+}
+
+TEST_F(DrawOrderTest, HiddenDisabledAndOffscreenSpritesAreNotDrawn) {
+    Tile("shown", {0, 0, 0});
+    Tile("disabled", {0, 0, 0})->SetEnabled(false);
+    Tile("inactive", {0, 0, 0})->GetGameObject()->SetActive(false);
+    Tile("noSprite", {0, 0, 0})->SetSprite(SpriteHandle{});
+    Tile("farAway", {100.0f, 0, 0});
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(device.SpriteNames(), (std::vector<std::string>{"shown"}));
+    EXPECT_EQ(pass.CulledSprites(), 1);
+}
+
+TEST_F(DrawOrderTest, SpriteSizeFollowsCameraScaleAndFlip) {
+    // Ortho size 6.4: 100 screen units per world unit, so an 80 x 120 sprite at 100 pixels
+    // per unit is 80 x 120 on screen.
+    Camera::Main()->SetOrthographicSize(6.4f);
+    SpriteRenderer* tile = Tile("tile", {1.0f, 2.0f, 0.0f});
+    tile->GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
+    tile->SetFlipX(true);
+    ASSERT_TRUE(Draw());
+    const auto* call = device.LastSprite("tile");
+    ASSERT_NE(call, nullptr);
+    // Centre at (360 + 100, 640 - 200), half size.
+    EXPECT_FLOAT_EQ(call->rect.x, 460.0f - 20.0f);
+    EXPECT_FLOAT_EQ(call->rect.y, 440.0f - 30.0f);
+    EXPECT_FLOAT_EQ(call->rect.w, 40.0f);
+    EXPECT_FLOAT_EQ(call->rect.h, 60.0f);
+    EXPECT_FLOAT_EQ(call->draw.scaleX, -1.0f);
+    EXPECT_FLOAT_EQ(call->draw.scaleY, 1.0f);
+}
+
+TEST_F(DrawOrderTest, CanvasesComeAfterTheWorldBySortOrderAndChildrenAfterParents) {
+    Tile("board", {0, 0, 0});
+    Canvas* popups = Canvas::Create("Popups", 10);
+    Canvas* hud = Canvas::Create("Hud", 0);
+    Image* panel = Image::Create("panel", popups->GetGameObject());
+    panel->SetSprite(MakeSprite("panel"));
+    Image* child = Image::Create("panelChild", panel->GetGameObject());
+    child->SetSprite(MakeSprite("panelChild"));
+    Image* sibling = Image::Create("hudIcon", hud->GetGameObject());
+    sibling->SetSprite(MakeSprite("hudIcon"));
+    Image* later = Image::Create("hudLater", hud->GetGameObject());
+    later->SetSprite(MakeSprite("hudLater"));
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(device.SpriteNames(),
+              (std::vector<std::string>{"board", "hudIcon", "hudLater", "panel", "panelChild"}));
+    // Moving a widget to the last place brings it to the top of its canvas.
+    sibling->GetGameObject()->SetAsLastSibling();
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(device.SpriteNames(),
+              (std::vector<std::string>{"board", "hudLater", "hudIcon", "panel", "panelChild"}));
+}
+
+TEST_F(DrawOrderTest, AnUnchangedPictureIsNotDrawnAgain) {
+    SpriteRenderer* tile = Tile("tile", {0, 0, 0});
+    ASSERT_TRUE(Draw());
+    Frame();
+    EXPECT_FALSE(Draw());
+    EXPECT_TRUE(device.Calls().empty());
+    tile->GetTransform().SetLocalPosition({0.1f, 0, 0});
+    Frame();
+    EXPECT_TRUE(Draw());
+    Frame();
+    EXPECT_FALSE(Draw());
+    tile->SetColor(Color::Rgba8(255, 0, 0));
+    EXPECT_TRUE(Draw());
+    tile->GetGameObject()->SetActive(false);
+    EXPECT_TRUE(Draw());
+    EXPECT_TRUE(device.SpriteNames().empty());
+}
+
+}  // namespace
