@@ -13,6 +13,8 @@
 namespace Velmora::Runtime::Testing {
 namespace {
 
+using Mosslight::Testing::SquareSvg;
+
 class RasterCacheTest : public OffscreenTest {
 protected:
     std::filesystem::path Folder() const { return Root() / "raster-cache"; }
