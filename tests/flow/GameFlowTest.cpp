@@ -90,6 +90,12 @@ TEST_F(GameFlow, TheFirstStageWonOpensTheSecondWithTheCoinsPaid) {
     ASSERT_TRUE(TapPopup<PopupMission>(PopupMission::BTN::Close));
     ASSERT_TRUE(WinByTaps());
 
+    // A second report of the same win (the board may raise it again for one tap) changes
+    // nothing: the stage is advanced, paid and reported once.
+    InGameController::Param::onPlayEnd(true);
+    Frames(2);
+    EXPECT_EQ(User::Stage(), 1);
+    EXPECT_EQ(Velmora::UI::PopupManager::GetPopupCount(), 1);
     // The stage is advanced and saved at once; the coins wait for the player to go on.
     EXPECT_EQ(OnDisk().stage, 1);
     EXPECT_EQ(OnDisk().coin, 0);
