@@ -173,13 +173,30 @@ TEST_F(GameFlow, BuyingWithTooFewCoinsOpensTheCoinShopOverTheItemShop) {
     ASSERT_TRUE(TapButton(*Find<InGameUI>(), InGameUI::BTN::ItemHint));
     ASSERT_NE(Current<PopupItemBuy>(), nullptr);
     EXPECT_TRUE(Manager()->IsPause());
+    // The shops hold the star timer, the rewarded ad included.
+    const float atShop = Manager()->StarTimer();
+    Wait(3.0);
+    EXPECT_FLOAT_EQ(Manager()->StarTimer(), atShop);
     ASSERT_TRUE(TapPopup<PopupItemBuy>(PopupItemBuy::BTN::BuyHint));
     ASSERT_NE(Current<PopupCoinBuy>(), nullptr);
     EXPECT_EQ(Velmora::UI::PopupManager::GetPopupCount(), 2);
+    ASSERT_TRUE(TapPopup<PopupCoinBuy>(PopupCoinBuy::BTN::Buy));
+    auto* ad = Find<Velmora::Core::LocalAdOverlay>();
+    ASSERT_NE(ad, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return ad->Watched(); }, 60 * 10));
+    Tap(CentreOf(*ad->CloseButton()));
+    ASSERT_TRUE(RunUntil([&] { return Current<PopupItemBuy>() != nullptr; }, 300));
+    EXPECT_FLOAT_EQ(Manager()->StarTimer(), atShop);
+    // The ad's coins are paid and saved; the coin shop closed itself after their flight.
+    const int adCoins = Tunable(RemoteConfig::COINSHOP_COIN_ADS);
+    EXPECT_EQ(OnDisk().coin, adCoins);
+    ASSERT_LT(adCoins, hintCost);
+    ASSERT_TRUE(TapPopup<PopupItemBuy>(PopupItemBuy::BTN::BuyHint));
+    ASSERT_NE(Current<PopupCoinBuy>(), nullptr);
     ASSERT_TRUE(TapPopup<PopupCoinBuy>(PopupCoinBuy::BTN::Close));
     EXPECT_NE(Current<PopupItemBuy>(), nullptr);
     const Velmora::Core::UserData disk = OnDisk();
-    EXPECT_EQ(disk.coin, 0);
+    EXPECT_EQ(disk.coin, adCoins);
     EXPECT_EQ(disk.hint, 0);
 
     // With the coins for it, the same button buys.
