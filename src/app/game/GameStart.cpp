@@ -46,6 +46,8 @@ constexpr const char* USAGE =
 
 // Until the game's own stage flow exists, a plain start plays the first shipped level.
 constexpr int MAX_AUTOPLAY_STAGES = 10000;
+// In a window, how long the autoplay lets a still picture wait for its next tap.
+constexpr double AUTOPLAY_IDLE_SECONDS = 1.0 / 60.0;
 // An autoplay run that is still going after this many frames per stage has got stuck.
 constexpr int AUTOPLAY_FRAMES_PER_STAGE = 60 * 60 * 10;
 constexpr const char* FIRST_LEVEL = "text/maps/level_001";
@@ -176,6 +178,11 @@ int RunMosslight(int argc, const char* const* argv, std::ostream& out, std::ostr
         return Velmora::Runtime::SceneManager::LoadScene(Scenes::SHOWCASE);
     };
     hooks.changed = [&pass](Velmora::Runtime::World& world) { return pass.Changed(world); };
+    if (choice.autoplay > 0) {
+        // The autoplay taps from a frame hook: a still picture must not put the loop to sleep
+        // until the player moves the mouse, so a frame is due at the frame rate.
+        hooks.idleSeconds = [](Velmora::Runtime::World&) { return AUTOPLAY_IDLE_SECONDS; };
+    }
     hooks.draw = [&pass](Velmora::Runtime::World& world, Velmora::Runtime::IRenderDevice& device) {
         pass.DrawWorld(world, device);
     };
