@@ -7,6 +7,8 @@
 #include <sstream>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "runtime/io/Files.h"
 
 namespace Velmora::Runtime::Sdl {
@@ -125,8 +127,22 @@ void RasterCache::Store(const Sprite& sprite, const SDL_Surface& picture) {
     }
     header.checksum = Checksum(bytes, sizeof header);
     std::memcpy(bytes.data(), &header, sizeof header);
-    // A cache that cannot be written only costs the next start its time.
-    (void)Files::WriteAllText(path.string(), bytes);
+    // Written beside the entry and renamed over it, so a reader never sees half an entry.
+    // Not synced to the disk: an entry lost or torn by a crash fails its checksum and is
+    // only made again, and a cache that cannot be written only costs the next start its time.
+    const std::filesystem::path temporary =
+        path.string() + ".tmp" + std::to_string(static_cast<long>(::getpid()));
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            out.close();
+            std::filesystem::remove(temporary, error);
+            return;
+        }
+    }
+    std::filesystem::rename(temporary, path, error);
+    if (error) std::filesystem::remove(temporary, error);
 }
 
 }  // namespace Velmora::Runtime::Sdl

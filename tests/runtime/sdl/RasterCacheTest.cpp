@@ -106,7 +106,7 @@ TEST_F(RasterCacheTest, AChangedSourceOrSizeIsAnotherEntry) {
     const std::filesystem::path before = cache.EntryPath(tile, 80, 120);
     EXPECT_NE(cache.EntryPath(tile, 81, 120), before);
     // The art changes under the same name: its old picture is not drawn.
-    tile.svgFile = Write("sprites/tile.svg", SquareSvg("#ffff00", 80, 120));
+    tile.svgFile = Write("sprites/tile.svg", Mosslight::Testing::SquareSvg("#ffff00", 80, 120));
     EXPECT_NE(Sdl::RasterCache(Folder()).EntryPath(tile, 80, 120), before);
     const Color drawn = DrawWithFreshDevice(tile, rasterized, cached);
     EXPECT_EQ(rasterized, 1);
