@@ -90,7 +90,7 @@ TEST_F(BoardLoadTest, OneViewPerOccupiedCellInMapOrderFoundByItsKey) {
 TEST_F(BoardLoadTest, AMapTheEngineCannotReadLeavesTheBoardEmpty) {
     ASSERT_TRUE(Load(MapFile("level_001"), TypeCount("level_001")));
     ASSERT_FALSE(controller->Blocks().empty());
-    Mosslight::Testing::LogCapture log;
+    log.Clear();
     // A position type outside 0-4 in the first cell.
     const bool loaded = controller->LoadData("1.5" + MapFile("level_001").substr(1), 6);
     world.Tick();

@@ -22,6 +22,7 @@
 #include "runtime/widgets/Image.h"
 #include "runtime/widgets/RectTransform.h"
 #include "scenes/EditorScene.h"
+#include "support/ScriptedInput.h"
 #include "support/TempDataDir.h"
 
 namespace Mosslight::Testing {
@@ -34,8 +35,6 @@ protected:
     using Input = Velmora::Runtime::Input;
 
     EditorDesk() {
-        Input::Main().ReleaseAll();
-        Input::Main().BeginFrame();
         assets = std::filesystem::path(dataDir.Path()) / "Resources";
         std::filesystem::create_directories(assets);
         auto roots = Velmora::Runtime::Resources::Roots();
@@ -47,19 +46,11 @@ protected:
         editor = Editor::_instance;
         EXPECT_NE(editor, nullptr);
     }
-    ~EditorDesk() override {
-        Input::Main().ReleaseAll();
-        Velmora::Runtime::Resources::ResetRoots();
-    }
+    ~EditorDesk() override { Velmora::Runtime::Resources::ResetRoots(); }
 
     [[nodiscard]] std::filesystem::path Maps() const { return assets / "text" / "maps"; }
 
-    void Frame(const std::function<void(Input&)>& script = {}) {
-        Input& input = Input::Main();
-        input.BeginFrame();
-        if (script) script(input);
-        world.Tick();
-    }
+    void Frame(const ScriptedInput::Script& script = {}) { scripted.Frame(script); }
 
     static ScreenPoint CentreOf(Velmora::Runtime::GameObject& object) {
         const auto rect = Velmora::Runtime::RectTransform::Of(object)->ScreenRect();
@@ -96,15 +87,12 @@ protected:
     }
     void Click(ScreenPoint at, int button = 0) { Drag({at}, button); }
     void ClickButton(const std::string& name) { Click(ButtonPoint(name)); }
-    void Key(Velmora::Runtime::KeyCode key) {
-        Frame([&](Input& input) { input.Key(key, true); });
-        Frame([&](Input& input) { input.Key(key, false); });
-    }
+    void Key(Velmora::Runtime::KeyCode key) { scripted.Press(key); }
     // Clicks the field, replaces its text by typing, and ends with Return.
     void Type(const std::string& field, const std::string& text) {
         Click(CentreOf(*Find(field)));
         for (int i = 0; i < 40; ++i) Key(Velmora::Runtime::KeyCode::Backspace);
-        Frame([&](Input& input) { input.TextTyped(text); });
+        scripted.Type(text);
         Key(Velmora::Runtime::KeyCode::Return);
     }
     // Chooses `tool` and clicks each cell of the top layer (row, column).
@@ -124,6 +112,7 @@ protected:
     std::filesystem::path assets;
     Velmora::Runtime::VirtualClock clock{1.0 / 60.0};
     Velmora::Runtime::World world{clock};
+    ScriptedInput scripted{world};
     Editor* editor = nullptr;
 };
 
