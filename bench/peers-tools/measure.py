@@ -330,9 +330,11 @@ def settled_measures(game, program, args, x, y, width, height, env, shots):
     alive(game)
     if shots:
         save_screen(args.xwatch, env, shots + "-clicked.png")
-    return {"rss_mib": rss / 1024, "hwm_mib": hwm / 1024,
-            "idle_pct": 100.0 * idle / (args.idle * 1e9),
-            "click_ms": clicks / 1e6 / max(1, args.clicks)}
+    result = {"rss_mib": rss / 1024, "hwm_mib": hwm / 1024,
+              "idle_pct": 100.0 * idle / (args.idle * 1e9)}
+    if args.clicks:
+        result["click_ms"] = clicks / 1e6 / args.clicks
+    return result
 
 
 def save_screen(xwatch, env, path):
@@ -407,6 +409,8 @@ def table(progs, results, args):
     head = ["measure"] + [p.title for p in progs] + ["goal (game)"]
     lines = ["| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
     for key, label, unit, goal in MEASURES:
+        if key == "click_ms" and not args.clicks:
+            continue
         cells = [label.format(idle=f"{args.idle:g}", clicks=args.clicks)]
         for p in progs:
             cells.append(cell(p, results[p.key], bare, key, unit))
