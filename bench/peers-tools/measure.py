@@ -227,10 +227,10 @@ def process_tree(pid):
 
 
 def cpu_ns(pid):
-    """CPU time of the whole process tree in nanoseconds, twice: summed over the running
-    threads' scheduler clocks (exact) and from utime + stime (whole ticks, but it keeps what
+    """CPU time of the whole process tree, twice: each running thread's scheduler clock in
+    nanoseconds (exact), and the processes' utime + stime (whole ticks, but it keeps what
     threads that already ended used)."""
-    exact = ticks = 0
+    threads, ticks = {}, 0
     for p in process_tree(pid):
         try:
             with open(f"/proc/{p}/stat") as f:
@@ -238,15 +238,20 @@ def cpu_ns(pid):
             ticks += (int(fields[11]) + int(fields[12])) * CLOCK_TICK_NS
             for tid in os.listdir(f"/proc/{p}/task"):
                 with open(f"/proc/{p}/task/{tid}/schedstat") as f:
-                    exact += int(f.read().split()[0])
+                    threads[int(tid)] = int(f.read().split()[0])
         except OSError:
             continue
-    return exact, ticks
+    return threads, ticks
 
 
 def cpu_used(before, after):
-    """The exact clock's count, unless ended threads took more than the ticks' rounding."""
-    exact = after[0] - before[0]
+    """Nanoseconds used between two readings: what each thread running at the end added
+    (all of it for a thread that is new, or whose number was reused), unless the ticks
+    show clearly more, which threads that ended in between took."""
+    exact = 0
+    for tid, now in after[0].items():
+        then = before[0].get(tid, 0)
+        exact += now - then if now >= then else now
     ticks = after[1] - before[1]
     return ticks if ticks - exact > 2 * CLOCK_TICK_NS else exact
 
