@@ -471,6 +471,13 @@ def main():
     if args.rounds < 1 or args.idle <= 0 or args.clicks < 0 or args.settle < 0:
         parser.error("rounds must be at least 1, idle above 0, clicks and settle 0 or more")
 
+    # The programs run in the scratch folder, so the paths given are taken from here.
+    for name in ("mosslight", "base", "bare", "xwatch"):
+        path = getattr(args, name)
+        if path is not None:
+            if not os.access(path, os.X_OK):
+                parser.error(f"--{name}: {path} is not a program")
+            setattr(args, name, os.path.abspath(path))
     progs = programs(args)
     runnable = [p for p in progs if not p.missing]
     results = {p.key: [] for p in progs}
@@ -481,7 +488,7 @@ def main():
             for p in runnable:
                 try:
                     measure_once(session, p, args, log, full=False)
-                except RuntimeError as why:
+                except (RuntimeError, OSError, subprocess.CalledProcessError) as why:
                     print(f"peers: warm-up of {p.title}: {why}", file=sys.stderr)
         for r in range(args.rounds):
             shift = r % len(runnable)
@@ -492,7 +499,7 @@ def main():
                     shots = os.path.join(os.path.abspath(args.shots), p.key)
                 try:
                     result = measure_once(session, p, args, log, shots=shots)
-                except (RuntimeError, subprocess.CalledProcessError) as why:
+                except (RuntimeError, OSError, subprocess.CalledProcessError) as why:
                     print(f"peers: round {r + 1}, {p.title}: {why}", file=sys.stderr)
                     result = None
                 results[p.key].append(result)
