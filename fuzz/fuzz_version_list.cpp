@@ -30,8 +30,9 @@ const std::filesystem::path& Statics() {
         std::filesystem::create_directories(statics);
         const std::filesystem::path shipped =
             std::filesystem::path(MOSSLIGHT_SOURCE_DIR) / "assets/Resources/text/statics";
-        for (const char* table : {"Level_1.json", "RemoteConfig_1.json"}) {
-            std::filesystem::copy_file(shipped / table, statics / table,
+        for (const auto& table : std::filesystem::directory_iterator(shipped)) {
+            if (table.path().filename() == "versions.json") continue;
+            std::filesystem::copy_file(table.path(), statics / table.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
         }
         Velmora::Runtime::Resources::SetRoots({root});

@@ -74,8 +74,7 @@ void AutoPlayer::Act() {
             TapButton(ButtonOf(*popup, static_cast<int>(PopupNoMatch::BTN::Close)));
             return;
         }
-        const PopupButtons buttons = ButtonsOf(*popup);
-        if (buttons.main) TapButton(ButtonOf(*popup, *buttons.main));
+        TapButton(popup->MainButton());
         return;
     }
     auto* manager = world->FindObjectOfType<GameManager>();

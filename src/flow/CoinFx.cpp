@@ -10,6 +10,7 @@
 #include "runtime/core/Random.h"
 #include "runtime/core/Time.h"
 #include "runtime/render/RenderDevice.h"
+#include "runtime/view/TransientScale.h"
 
 using Velmora::Runtime::Vector3;
 
@@ -23,8 +24,11 @@ Vector3 Lerp(Vector3 a, Vector3 b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
 }
 
-Vector3 Uniform(float s) {
-    return {s, s, s};
+// The coin's size of the moment: a stretch of its picture, never a new rasterising.
+Velmora::Runtime::TransientScale& ScaleOf(Velmora::Runtime::Transform& coin) {
+    Velmora::Runtime::GameObject& object = coin.GetGameObject();
+    auto* scale = object.GetComponent<Velmora::Runtime::TransientScale>();
+    return scale ? *scale : *object.AddComponent<Velmora::Runtime::TransientScale>();
 }
 
 }  // namespace
@@ -44,8 +48,8 @@ void CoinFx::Show(Vector3 pos, std::function<void()> callback) {
 }
 
 Velmora::Runtime::Routine CoinFx::Co_Show(Vector3 pos) {
-    // The screen's width in the widgets' units: the canvas is always 720 units across,
-    // whatever the window's pixels.
+    // The burst reaches a fifth to a quarter of the screen's width. The coins move in the
+    // widgets' units, in which the screen is always 720 across, whatever its pixels.
     const float width = static_cast<float>(Velmora::Runtime::REFERENCE_WIDTH);
     std::vector<Vector3> burst;
     burst.reserve(_fxList.size());
@@ -58,7 +62,7 @@ Velmora::Runtime::Routine CoinFx::Co_Show(Vector3 pos) {
                         : Velmora::Runtime::Vector2{1.0f, 0.0f};
         const float distance =
             Velmora::Runtime::Random::Range(width * BURST_MIN_WIDTHS, width * BURST_MAX_WIDTHS);
-        coin->SetLocalScale(Uniform(BURST_SCALE));
+        ScaleOf(*coin).SetScale(BURST_SCALE);
         burst.push_back({pos.x + direction.x * distance, pos.y + direction.y * distance, pos.z});
     }
 
@@ -77,8 +81,7 @@ Velmora::Runtime::Routine CoinFx::Co_Show(Vector3 pos) {
         const float t = Ease(p);
         for (std::size_t i = 0; i < _fxList.size(); ++i) {
             _fxList[i]->SetPosition(Lerp(burst[i], target, t));
-            _fxList[i]->SetLocalScale(
-                Uniform(FLIGHT_START_SCALE + (1.0f - FLIGHT_START_SCALE) * t));
+            ScaleOf(*_fxList[i]).SetScale(FLIGHT_START_SCALE + (1.0f - FLIGHT_START_SCALE) * t);
         }
         co_await Velmora::Runtime::NextFrame();
     }
@@ -86,7 +89,10 @@ Velmora::Runtime::Routine CoinFx::Co_Show(Vector3 pos) {
 }
 
 void CoinFx::Land() {
-    for (Velmora::Runtime::Transform* coin : _fxList) coin->GetGameObject().SetActive(false);
+    for (Velmora::Runtime::Transform* coin : _fxList) {
+        ScaleOf(*coin).SetScale(1.0f);
+        coin->GetGameObject().SetActive(false);
+    }
     std::function<void()> callback = std::move(_callback);
     _callback = nullptr;
     if (callback) callback();

@@ -1,6 +1,7 @@
 // The stage flow: set-up, star timer, results, the next stage; see GameManager.h.
 #include "flow/GameManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/DataBase.h"
@@ -36,6 +37,10 @@ constexpr int REVIEW_STAGE = 7;
 constexpr float DOG_JUMP_DELAY = 0.5f;
 constexpr float STAR_SCORE_DELAY = 1.5f;
 constexpr float START_POSE_SECONDS = 0.5f;
+// The star timer's gauge moves once a second, like a clock's hand (each move redraws the
+// screen); the marks and the end are met on time. How far past a mark it wakes.
+constexpr float TIMER_STEP = 1.0f;
+constexpr float MARK_MARGIN = 0.001f;
 
 }  // namespace
 
@@ -70,6 +75,7 @@ void GameManager::SetStage(int stage) {
     if (_coinHud) _coinHud->SetShow(false);
     _resultShown = false;
     _noMatchShown = false;
+    _timerCounting = false;
     if (!Param::mapData) {
         const std::vector<int> ids = Velmora::Statics::DataBase::GetIds<Velmora::Statics::Level>();
         const int id = Mosslight::InGame::LevelIdForStage(stage, static_cast<int>(ids.size()));
@@ -103,26 +109,58 @@ void GameManager::SetStage(int stage) {
     _isPause = true;
 }
 
+// The timer does not wake on every frame: it sleeps until the HUD next changes (the gauge's
+// next step, a star mark, the end), and the time it slept is taken off at once, so that a
+// still board lets the game sleep too. The remaining time is exact whenever it is read
+// (StarTimer, the stars of a win).
 Velmora::Runtime::Routine GameManager::Co_Timer() {
     if (_uiController) _uiController->ShowAni(InGameUI::AnimationType::Start);
     auto wait = Velmora::Runtime::WaitForSeconds(START_POSE_SECONDS);
     co_await wait;
     if (_uiController) _uiController->ShowAni(InGameUI::AnimationType::Idle);
+    _timerSynced = Velmora::Runtime::Time::GameTimeAsDouble();
+    _timerCounting = true;
     while (true) {
-        if (_starTimer < 0.0f || std::isnan(_starTimer)) {
+        SyncStarTimer();
+        const float t = _starTimer;
+        if (t < 0.0f || std::isnan(t)) {
+            _timerCounting = false;
             if (_uiController) _uiController->UpdateStar(false, false, 0.0f);
             co_return;
         }
-        if (!_isPause) {
-            _starTimer -= Velmora::Runtime::Time::DeltaTime();
-            const float t = _starTimer;
-            if (_uiController) {
-                _uiController->UpdateStar(t >= _star3Time, t >= _star2Time,
-                                          _starTimerLength > 0.0f ? t / _starTimerLength : 0.0f);
-            }
+        if (!_isPause && _uiController) {
+            _uiController->UpdateStar(t >= _star3Time, t >= _star2Time,
+                                      _starTimerLength > 0.0f ? t / _starTimerLength : 0.0f);
         }
-        co_await Velmora::Runtime::NextFrame();
+        float sleep = TIMER_STEP;
+        // A mark is crossed once the time falls below it; the end, once it falls below 0.
+        for (const float mark : {_star3Time, _star2Time, 0.0f}) {
+            if (t >= mark) sleep = std::min(sleep, t - mark + MARK_MARGIN);
+        }
+        auto next = Velmora::Runtime::WaitForSeconds(sleep);
+        co_await next;
     }
+}
+
+float GameManager::StarTimer() const {
+    if (!_timerCounting || _isPause) return _starTimer;
+    return _starTimer -
+           static_cast<float>(Velmora::Runtime::Time::GameTimeAsDouble() - _timerSynced);
+}
+
+void GameManager::SyncStarTimer() {
+    _starTimer = StarTimer();
+    _timerSynced = Velmora::Runtime::Time::GameTimeAsDouble();
+}
+
+void GameManager::Pause() {
+    SyncStarTimer();
+    _isPause = true;
+}
+
+void GameManager::Unpause() {
+    SyncStarTimer();
+    _isPause = false;
 }
 
 void GameManager::OnPlayEnd(bool cleared) {
@@ -155,6 +193,8 @@ void GameManager::ShowResult(bool isSuccess) {
     _noMatchShown = false;
     if (_uiController) _uiController->ShowAni(InGameUI::AnimationType::End);
     StopCoroutine("Co_Timer");
+    SyncStarTimer();
+    _timerCounting = false;
     if (!isSuccess) {
         SoundManager::PlayBGM(ESound::BGM_Fail);
         PopupFail* fail = PopupManager::ShowPopup<PopupFail>();

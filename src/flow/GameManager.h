@@ -49,7 +49,8 @@ public:
 
     // --- What a test or the scene may read -------------------------------------------------
     [[nodiscard]] bool IsPause() const { return _isPause; }
-    [[nodiscard]] float StarTimer() const { return _starTimer; }
+    // The star timer's remaining time now, counted from the game's clock.
+    [[nodiscard]] float StarTimer() const;
     [[nodiscard]] float StarTimerLength() const { return _starTimerLength; }
     [[nodiscard]] float Star3Time() const { return _star3Time; }
     [[nodiscard]] float Star2Time() const { return _star2Time; }
@@ -74,8 +75,10 @@ private:
     void WireBoard();
     void OnPlayEnd(bool cleared);
     void BuyItem(int cost, int count, int (*get)(), void (*set)(int));
-    void Pause() { _isPause = true; }
-    void Unpause() { _isPause = false; }
+    void Pause();
+    void Unpause();
+    // Takes the game time since the last count off the star timer, unless paused.
+    void SyncStarTimer();
     void GoHome();
     void Reload();
     Velmora::Runtime::Routine Co_Timer();
@@ -85,6 +88,10 @@ private:
     float _star2Time = 0.0f;
     float _starTimer = 0.0f;
     float _starTimerLength = 0.0f;
+    // The star timer counts (from the end of the start pose until the result), and the game
+    // time up to which _starTimer has counted.
+    bool _timerCounting = false;
+    double _timerSynced = 0.0;
     int _stage = 0;
     // The stage's result is out (a win paid, or a loss shown): later reports of the same
     // stage change nothing.

@@ -1,6 +1,8 @@
 // The in-game scene's keys; see InGameKeys.h.
 #include "flow/InGameKeys.h"
 
+#include <optional>
+
 #include "flow/GameManager.h"
 #include "flow/InGameUI.h"
 #include "flow/PopupKeys.h"
@@ -16,11 +18,11 @@ void InGameKeys::Update() {
                                     ? Velmora::UI::PopupManager::GetCurrentPopup()
                                     : nullptr;
     if (popup) {
-        const Mosslight::InGame::PopupButtons buttons = Mosslight::InGame::ButtonsOf(*popup);
-        if (input.GetKeyDown(KeyCode::Escape) && buttons.back) {
-            Mosslight::InGame::PressButton(*popup, *buttons.back);
-        } else if (input.GetKeyDown(KeyCode::Return) && buttons.main) {
-            Mosslight::InGame::PressButton(*popup, *buttons.main);
+        const std::optional<int> back = Mosslight::InGame::BackButtonOf(*popup);
+        if (input.GetKeyDown(KeyCode::Escape) && back) {
+            Mosslight::InGame::PressButton(*popup, *back);
+        } else if (input.GetKeyDown(KeyCode::Return)) {
+            popup->PressMainButton();
         }
         return;
     }

@@ -1,6 +1,8 @@
 // The in-game HUD; see InGameUI.h.
 #include "flow/InGameUI.h"
 
+#include <cmath>
+
 #include "runtime/core/Random.h"
 #include "runtime/widgets/Image.h"
 #include "runtime/widgets/RectTransform.h"
@@ -78,7 +80,9 @@ void InGameUI::Refresh() {
 void InGameUI::UpdateStar(bool star3, bool star2, float gauge) {
     Img(IMG::Star3)->GetGameObject()->SetActive(star3);
     Img(IMG::Star2)->GetGameObject()->SetActive(star2);
-    Rt(RT::Gauge)->SetSize({gauge * GAUGE_WIDTH, GAUGE_HEIGHT});
+    // In whole units: the timer calls this every frame, and a width that moves by a fraction
+    // of a pixel would redraw the screen sixty times a second for nothing the eye can see.
+    Rt(RT::Gauge)->SetSize({std::round(gauge * GAUGE_WIDTH), GAUGE_HEIGHT});
 }
 
 void InGameUI::ShowAni(AnimationType aniType) {

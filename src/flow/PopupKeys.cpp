@@ -2,14 +2,11 @@
 #include "flow/PopupKeys.h"
 
 #include "flow/popups/PopupCoinBuy.h"
-#include "flow/popups/PopupFail.h"
 #include "flow/popups/PopupItemBuy.h"
 #include "flow/popups/PopupItemConfirm.h"
 #include "flow/popups/PopupMission.h"
-#include "flow/popups/PopupNoMatch.h"
 #include "flow/popups/PopupPause.h"
 #include "flow/popups/PopupReward.h"
-#include "flow/popups/PopupSuccess.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/widgets/Button.h"
 
@@ -29,23 +26,14 @@ std::optional<int> Id(E id) {
 
 }  // namespace
 
-PopupButtons ButtonsOf(const Velmora::UI::Popup& popup) {
-    // Going on is the main button; the way back never gives up a stage or leaves for the
-    // title, so a result popup has none.
-    if (Is<PopupMission>(popup))
-        return {Id(PopupMission::BTN::Close), Id(PopupMission::BTN::Close)};
-    if (Is<PopupPause>(popup)) return {Id(PopupPause::BTN::Play), Id(PopupPause::BTN::Play)};
-    if (Is<PopupNoMatch>(popup)) return {Id(PopupNoMatch::BTN::Undo), std::nullopt};
-    if (Is<PopupSuccess>(popup)) return {Id(PopupSuccess::BTN::Play), std::nullopt};
-    if (Is<PopupFail>(popup)) return {Id(PopupFail::BTN::Replay), std::nullopt};
-    if (Is<PopupItemBuy>(popup))
-        return {Id(PopupItemBuy::BTN::Close), Id(PopupItemBuy::BTN::Close)};
-    if (Is<PopupCoinBuy>(popup)) return {Id(PopupCoinBuy::BTN::Buy), Id(PopupCoinBuy::BTN::Close)};
-    if (Is<PopupReward>(popup)) return {Id(PopupReward::BTN::Reward), Id(PopupReward::BTN::Skip)};
-    if (Is<PopupItemConfirm>(popup)) {
-        return {Id(PopupItemConfirm::BTN::Close), Id(PopupItemConfirm::BTN::Close)};
-    }
-    return {};
+std::optional<int> BackButtonOf(const Velmora::UI::Popup& popup) {
+    if (Is<PopupMission>(popup)) return Id(PopupMission::BTN::Close);
+    if (Is<PopupPause>(popup)) return Id(PopupPause::BTN::Play);
+    if (Is<PopupItemBuy>(popup)) return Id(PopupItemBuy::BTN::Close);
+    if (Is<PopupCoinBuy>(popup)) return Id(PopupCoinBuy::BTN::Close);
+    if (Is<PopupReward>(popup)) return Id(PopupReward::BTN::Skip);
+    if (Is<PopupItemConfirm>(popup)) return Id(PopupItemConfirm::BTN::Close);
+    return std::nullopt;
 }
 
 }  // namespace Mosslight::InGame
@@ -68,8 +56,8 @@ Velmora::Runtime::Button* ButtonOf(const Velmora::UI::UIMono& screen, int button
     return table[static_cast<std::size_t>(buttonId)];
 }
 
-bool PressButton(Velmora::UI::Popup& popup, int buttonId) {
-    Velmora::Runtime::Button* button = ButtonOf(popup, buttonId);
+bool PressButton(const Velmora::UI::UIMono& screen, int buttonId) {
+    Velmora::Runtime::Button* button = ButtonOf(screen, buttonId);
     if (!button || !button->IsInteractableNow()) return false;
     button->onClick.Invoke();
     return true;

@@ -1,7 +1,7 @@
-// The two keys of a popup on a desktop: Enter presses the popup's main button (the one a
-// player takes to go on) and Esc its way back (close, continue, skip). Both press the
-// button itself, so the popup's own guards, sounds and actions run as for a tap. The
-// autoplay takes the same main buttons.
+// The way back of a popup on a desktop: Esc presses the button that leaves the popup
+// without giving anything up (close, continue, skip); Enter presses the popup's main button
+// (Popup::MainButton). Both press the button itself, so the popup's own guards, sounds and
+// actions run as for a tap.
 #pragma once
 
 #include <optional>
@@ -16,18 +16,14 @@ class Button;
 
 namespace Mosslight::InGame {
 
-struct PopupButtons {
-    std::optional<int> main;
-    std::optional<int> back;
-};
-
-// The main and back buttons of `popup`, by its kind; none for a kind without them.
-[[nodiscard]] PopupButtons ButtonsOf(const Velmora::UI::Popup& popup);
+// The id of the popup's way back, by its kind; none for the result popups and the
+// no-match notice, whose ways out decide the stage.
+[[nodiscard]] std::optional<int> BackButtonOf(const Velmora::UI::Popup& popup);
 
 // The screen's button of that id, or null.
 [[nodiscard]] Velmora::Runtime::Button* ButtonOf(const Velmora::UI::UIMono& screen, int buttonId);
 
-// Presses the button of `popup` (when it is shown and usable); false when it is not there.
-bool PressButton(Velmora::UI::Popup& popup, int buttonId);
+// Presses the screen's button of that id when it is shown and usable; whether it did.
+bool PressButton(const Velmora::UI::UIMono& screen, int buttonId);
 
 }  // namespace Mosslight::InGame

@@ -1,6 +1,7 @@
 // The game's scene list; see GameScenes.h.
 #include "scenes/GameScenes.h"
 
+#include "scenes/EditorScene.h"
 #include "scenes/InGameScene.h"
 #include "scenes/LoaderScene.h"
 #include "scenes/TitleScene.h"
@@ -11,6 +12,7 @@ void RegisterGameScenes() {
     RegisterLoader();
     RegisterTitle();
     RegisterInGame();
+    RegisterEditor();
 }
 
 }  // namespace Mosslight::Scenes

@@ -1,5 +1,5 @@
-// Every scene of the game under its name and build index: the loader (0), the title (1)
-// and the in-game scene (2). Index 3 is kept for the level editor.
+// Every scene of the game under its name and build index: the loader (0), the title (1),
+// the in-game scene (2) and the level editor (3).
 #pragma once
 
 namespace Mosslight::Scenes {

@@ -2,6 +2,7 @@
 #include "sound/SoundManager.h"
 
 #include "profile/User.h"
+#include "runtime/audio/AudioListener.h"
 #include "runtime/audio/AudioOutput.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/core/GameObject.h"
@@ -41,6 +42,8 @@ void SoundManager::Init() {
     Runtime::GameObject* object = Runtime::GameObject::Create(OBJECT_NAME);
     auto* player = object->AddComponent<SoundManager>();
     Singleton() = player;
+    // The player's object is the game's ears: every source is heard through its listener.
+    object->AddComponent<Runtime::AudioListener>();
     player->_bgm = Runtime::GameObject::Create("BGM", object)->AddComponent<Runtime::AudioSource>();
     player->_fx = Runtime::GameObject::Create("SFX", object)->AddComponent<Runtime::AudioSource>();
     Runtime::DontDestroyOnLoad(object);

@@ -272,4 +272,23 @@ TEST_F(LevelToolFiles, StatsAreTheSameForTheSameSeed) {
     EXPECT_NE(picture.find("<path d=\"M"), std::string::npos) << picture;
 }
 
+// A plot that cannot be written says why, fails the run and leaves nothing of itself behind.
+TEST_F(LevelToolFiles, APlotThatCannotBeWrittenSaysWhyAndLeavesNothing) {
+    const std::string map = Write("row.txt", MapText({{"1.1,1.1,1.1,0,0,0,0,0,0,0"}}, 1));
+    const fs::path folder = _dir / "taken.svg";
+    fs::create_directories(folder);
+    const ToolRun run = RunTool({"stats", "--runs", "2", "--plot", folder.string(), map});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cannot write " + folder.string() + ": Is a directory"),
+              std::string::npos)
+        << run.err;
+    EXPECT_TRUE(fs::is_empty(folder));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(_dir)) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"row.txt", "taken.svg"}));
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // Shared pieces of the board tests: a world on a virtual clock of 1/60 s frames with the
 // board scene built into it, the recording audio device, the game manager's side of the
-// board (what it was told), scripted touches at screen points, and the screen point of any
-// tile as the board camera shows it.
+// board (what it was told), the log, scripted touches at screen points, and the screen point
+// of any tile as the board camera shows it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,7 +18,6 @@
 #include "profile/User.h"
 #include "runtime/audio/AudioOutput.h"
 #include "runtime/core/Clock.h"
-#include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/World.h"
 #include "runtime/input/Input.h"
@@ -27,6 +26,7 @@
 #include "scenes/BoardScene.h"
 #include "sound/ESound.h"
 #include "sound/SoundManager.h"
+#include "support/LogCapture.h"
 #include "support/ScriptedInput.h"
 
 namespace Mosslight::Testing {
@@ -46,7 +46,6 @@ class BoardTest : public ::testing::Test {
 protected:
     BoardTest() {
         Velmora::Runtime::AudioOutput::SetDevice(&audio);
-        Velmora::Runtime::Log::SetConsoleEcho(false);
         Velmora::Runtime::Random::InitState(20240611u);
         Velmora::Core::User::Init();
         Velmora::Core::User::SetSound(true);
@@ -172,8 +171,9 @@ protected:
         return pictures;
     }
 
-    // What the board told the game manager; declared before the world, which may still
-    // report while it goes.
+    // What the board told the game manager and logged; declared before the world, which may
+    // still report while it goes.
+    LogCapture log;
     int refreshes = 0;
     std::vector<bool> ends;
     bool paused = false;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "BoardTestWorld.h"
+#include "support/LogCapture.h"
 
 namespace Mosslight::Testing {
 namespace {
@@ -89,17 +90,14 @@ TEST_F(BoardLoadTest, OneViewPerOccupiedCellInMapOrderFoundByItsKey) {
 TEST_F(BoardLoadTest, AMapTheEngineCannotReadLeavesTheBoardEmpty) {
     ASSERT_TRUE(Load(MapFile("level_001"), TypeCount("level_001")));
     ASSERT_FALSE(controller->Blocks().empty());
-    std::vector<std::string> lines;
-    const int id = Velmora::Runtime::Log::Subscribe(
-        [&](const std::string& message, const std::string&, Velmora::Runtime::LogType) {
-            lines.push_back(message);
-        });
+    log.Clear();
     // A position type outside 0-4 in the first cell.
     const bool loaded = controller->LoadData("1.5" + MapFile("level_001").substr(1), 6);
-    Velmora::Runtime::Log::Unsubscribe(id);
     world.Tick();
     EXPECT_FALSE(loaded);
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "LOAD FAIL"), lines.end());
+    const std::vector<Mosslight::Testing::LoggedLine>& lines = log.Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const auto& line) { return line.message == "LOAD FAIL"; }));
     EXPECT_TRUE(controller->Blocks().empty());
     for (std::size_t i = 0; i < board.pivot->ChildCount(); ++i) {
         EXPECT_EQ(board.pivot->Child(i)->GetComponent<Pae>(), nullptr);

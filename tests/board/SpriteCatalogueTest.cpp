@@ -13,6 +13,7 @@
 #include "runtime/view/SpriteRenderer.h"
 #include "runtime/widgets/Image.h"
 #include "runtime/widgets/RectTransform.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -30,21 +31,16 @@ SpriteHandle MakeSprite(const std::string& name) {
 
 class SpriteCatalogueTest : public ::testing::Test {
 protected:
-    SpriteCatalogueTest() {
-        Velmora::Runtime::Log::SetConsoleEcho(false);
-        logId = Velmora::Runtime::Log::Subscribe(
-            [this](const std::string& message, const std::string&, Velmora::Runtime::LogType type) {
-                if (type == Velmora::Runtime::LogType::Error) errors.push_back(message);
-            });
-    }
-    ~SpriteCatalogueTest() override { Velmora::Runtime::Log::Unsubscribe(logId); }
-
     SpriteImport* NewCatalogue() {
         return world.CreateObject("catalogue")->AddComponent<SpriteImport>();
     }
 
-    std::vector<std::string> errors;
-    int logId = 0;
+    // The errors logged so far.
+    [[nodiscard]] std::vector<std::string> Errors() const {
+        return log.Messages(Velmora::Runtime::LogType::Error);
+    }
+
+    Mosslight::Testing::LogCapture log;
     Velmora::Runtime::VirtualClock clock{0.05};
     Velmora::Runtime::World world{clock};
 };
@@ -180,13 +176,13 @@ TEST_F(SpriteAnimatorTest, APlayWithoutIntervalOrFramesIsRefusedWithAnError) {
     animator->m_Interval = 0.0f;
     int calls = 0;
     animator->Play(false, [&] { ++calls; });
-    EXPECT_EQ(errors, std::vector<std::string>({"m_Interval 0"}));
+    EXPECT_EQ(Errors(), std::vector<std::string>({"m_Interval 0"}));
     EXPECT_EQ(Shown(), "");
     animator->m_Interval = 0.1f;
     animator->m_Sprites.clear();
     animator->m_Names.clear();
     animator->Play(false, [&] { ++calls; });
-    EXPECT_EQ(errors.back(), "m_Sprites.Length 0");
+    EXPECT_EQ(Errors().back(), "m_Sprites.Length 0");
     world.Tick(5);
     EXPECT_EQ(calls, 0);
 }

@@ -9,6 +9,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/World.h"
+#include "runtime/view/TransientScale.h"
 
 namespace {
 
@@ -52,7 +53,11 @@ TEST_F(CoinFxTest, BurstsOutRestsAndLandsOnTheTargetOnce) {
     for (auto* coin : fx->_fxList) {
         EXPECT_TRUE(coin->GetGameObject().ActiveSelf());
         EXPECT_FLOAT_EQ(Distance(coin->Position(), from), 0.0f);
-        EXPECT_FLOAT_EQ(coin->LocalScale().x, CoinFx::BURST_SCALE);
+        const auto* scale = coin->GetGameObject().GetComponent<Velmora::Runtime::TransientScale>();
+        ASSERT_NE(scale, nullptr);
+        EXPECT_FLOAT_EQ(scale->Scale().x, CoinFx::BURST_SCALE);
+        // Only the picture is stretched: the coin keeps its own size.
+        EXPECT_FLOAT_EQ(coin->LocalScale().x, 1.0f);
     }
     world.Tick(22);  // the burst is out and resting
     for (auto* coin : fx->_fxList) {

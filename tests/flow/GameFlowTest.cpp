@@ -4,6 +4,7 @@
 // star timer, the item shop short of coins, the star gift paid through the ad, and the
 // title's play button pressed twice or during the switch to the game.
 #include "flow/GameFlowWorld.h"
+#include "flow/ScreenLookup.h"
 
 #include "engine/EngineTestSupport.h"
 
@@ -89,6 +90,12 @@ TEST_F(GameFlow, TheFirstStageWonOpensTheSecondWithTheCoinsPaid) {
     ASSERT_TRUE(TapPopup<PopupMission>(PopupMission::BTN::Close));
     ASSERT_TRUE(WinByTaps());
 
+    // A second report of the same win (the board may raise it again for one tap) changes
+    // nothing: the stage is advanced, paid and reported once.
+    InGameController::Param::onPlayEnd(true);
+    Frames(2);
+    EXPECT_EQ(User::Stage(), 1);
+    EXPECT_EQ(Velmora::UI::PopupManager::GetPopupCount(), 1);
     // The stage is advanced and saved at once; the coins wait for the player to go on.
     EXPECT_EQ(OnDisk().stage, 1);
     EXPECT_EQ(OnDisk().coin, 0);
@@ -166,13 +173,30 @@ TEST_F(GameFlow, BuyingWithTooFewCoinsOpensTheCoinShopOverTheItemShop) {
     ASSERT_TRUE(TapButton(*Find<InGameUI>(), InGameUI::BTN::ItemHint));
     ASSERT_NE(Current<PopupItemBuy>(), nullptr);
     EXPECT_TRUE(Manager()->IsPause());
+    // The shops hold the star timer, the rewarded ad included.
+    const float atShop = Manager()->StarTimer();
+    Wait(3.0);
+    EXPECT_FLOAT_EQ(Manager()->StarTimer(), atShop);
     ASSERT_TRUE(TapPopup<PopupItemBuy>(PopupItemBuy::BTN::BuyHint));
     ASSERT_NE(Current<PopupCoinBuy>(), nullptr);
     EXPECT_EQ(Velmora::UI::PopupManager::GetPopupCount(), 2);
+    ASSERT_TRUE(TapPopup<PopupCoinBuy>(PopupCoinBuy::BTN::Buy));
+    auto* ad = Find<Velmora::Core::LocalAdOverlay>();
+    ASSERT_NE(ad, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return ad->Watched(); }, 60 * 10));
+    Tap(CentreOf(*ad->CloseButton()));
+    ASSERT_TRUE(RunUntil([&] { return Current<PopupItemBuy>() != nullptr; }, 300));
+    EXPECT_FLOAT_EQ(Manager()->StarTimer(), atShop);
+    // The ad's coins are paid and saved; the coin shop closed itself after their flight.
+    const int adCoins = Tunable(RemoteConfig::COINSHOP_COIN_ADS);
+    EXPECT_EQ(OnDisk().coin, adCoins);
+    ASSERT_LT(adCoins, hintCost);
+    ASSERT_TRUE(TapPopup<PopupItemBuy>(PopupItemBuy::BTN::BuyHint));
+    ASSERT_NE(Current<PopupCoinBuy>(), nullptr);
     ASSERT_TRUE(TapPopup<PopupCoinBuy>(PopupCoinBuy::BTN::Close));
     EXPECT_NE(Current<PopupItemBuy>(), nullptr);
     const Velmora::Core::UserData disk = OnDisk();
-    EXPECT_EQ(disk.coin, 0);
+    EXPECT_EQ(disk.coin, adCoins);
     EXPECT_EQ(disk.hint, 0);
 
     // With the coins for it, the same button buys.
@@ -279,6 +303,43 @@ TEST_F(GameFlow, TheEditorsTestPlayShowsLevelZeroAndEndsBackInTheEditor) {
     EXPECT_EQ(OnDisk().stage, 0);
     EXPECT_EQ(OnDisk().star, 0);
     GameManager::Param::onTestPlayEnd = nullptr;
+}
+
+TEST_F(GameFlow, TheStarMarksGoOffAtTheirTimesAndTheGaugeEmptiesAtTheEnd) {
+    StartToTitle();
+    MapDraft map;
+    for (int x = 0; x < 3; ++x) map.Put(x * 2, 0, 0, 1);
+    GameManager::Param::mapData = map.Text("1");
+    GameManager::Param::typeCount = 1;
+    GameManager::Param::onTestPlayEnd = [] {};
+    ASSERT_TRUE(SceneManager::LoadSceneAsync("InGame", Velmora::Runtime::LoadSceneMode::Additive));
+    ASSERT_TRUE(RunUntil([&] { return TapPopup<PopupMission>(PopupMission::BTN::Close); }, 60));
+    Velmora::Runtime::GameObject* hud = Find<InGameUI>()->GetGameObject();
+    auto gaugeWidth = [&] {
+        return Velmora::Runtime::RectTransform::Of(*FindPath(hud, "ingame_gauge_bg/Gauge"))
+            ->Size()
+            .x;
+    };
+    // A 60-second timer after the half-second start pose: 3 stars down to 42 s left, 2 down
+    // to 18 s.
+    Wait(0.5 + 17.5);
+    EXPECT_TRUE(Shown(hud, "ingame_gauge_bg/Star3"));
+    EXPECT_NEAR(Manager()->StarTimer(), 42.5f, 0.1f);
+    Wait(1.0);
+    EXPECT_FALSE(Shown(hud, "ingame_gauge_bg/Star3"));
+    EXPECT_TRUE(Shown(hud, "ingame_gauge_bg/Star2"));
+    EXPECT_NEAR(gaugeWidth(), 200.0f * 41.5f / 60.0f, 4.0f);
+    Wait(24.0);
+    EXPECT_FALSE(Shown(hud, "ingame_gauge_bg/Star2"));
+    EXPECT_TRUE(Shown(hud, "ingame_gauge_bg/Star1"));
+    Wait(18.0);
+    EXPECT_FALSE(Shown(hud, "ingame_gauge_bg/Star3"));
+    EXPECT_FALSE(Shown(hud, "ingame_gauge_bg/Star2"));
+    EXPECT_FLOAT_EQ(gaugeWidth(), 0.0f);
+    // Running out of time ends nothing but the timer.
+    EXPECT_EQ(Velmora::UI::PopupManager::GetPopupCount(), 0);
+    GameManager::Param::onTestPlayEnd = nullptr;
+    GameManager::Param::mapData.reset();
 }
 
 int LoadedScenes(std::string_view name) {

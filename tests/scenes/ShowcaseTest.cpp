@@ -28,6 +28,7 @@
 #include "scenes/Showcase.h"
 #include "scenes/ShowcaseController.h"
 #include "sound/ESound.h"
+#include "support/ScriptedInput.h"
 
 using namespace Velmora::Runtime;
 using Mosslight::Scenes::ShowcaseController;
@@ -36,13 +37,9 @@ namespace {
 
 class ShowcaseTest : public ::testing::Test {
 protected:
-    ShowcaseTest() {
-        ClearInput();
-        AudioOutput::SetDevice(&audio);
-    }
+    ShowcaseTest() { AudioOutput::SetDevice(&audio); }
     ~ShowcaseTest() override {
         AudioOutput::SetDevice(nullptr);
-        ClearInput();
         Resources::ResetRoots();
     }
 
@@ -54,15 +51,10 @@ protected:
         world.Tick();
     }
 
-    void Frame(const std::function<void(Input&)>& script = {}) {
-        Input::Main().BeginFrame();
-        if (script) script(Input::Main());
-        world.Tick();
+    void Frame(const Mosslight::Testing::ScriptedInput::Script& script = {}) {
+        scripted.Frame(script);
     }
-    void Tap(ScreenPoint at) {
-        Frame([&](Input& input) { input.TouchDown(3, at); });
-        Frame([&](Input& input) { input.TouchUp(3, at); });
-    }
+    void Tap(ScreenPoint at) { scripted.Tap(at, 3); }
     ScreenPoint CentreOf(const std::string& name) {
         for (Scene* scene : world.Scenes()) {
             for (GameObject* root : scene->GetRootGameObjects()) {
@@ -78,16 +70,10 @@ protected:
     }
     std::string Status() const { return controller->status->GetText(); }
 
-    static void ClearInput() {
-        Input::Main().ReleaseAll();
-        Input::Main().SetTextInputWanted(false);
-        Input::Main().BeginFrame();
-        Input::Main().BeginFrame();
-    }
-
     TestAudioDevice audio;
     VirtualClock clock{1.0 / 60.0};
     World world{clock};
+    Mosslight::Testing::ScriptedInput scripted{world};
     TestRenderDevice device;
     DrawPass pass;
     ShowcaseController* controller = nullptr;

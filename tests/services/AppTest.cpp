@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "data/DataBase.h"
 #include "data/Helper.h"
@@ -168,6 +170,13 @@ TEST_F(AppTest, ReleaseBuildHasNoErrorReporter) {
     EXPECT_EQ(app->Slack(), nullptr);
 }
 
+// Logs each message from one call site, so every line carries the same stack trace. The
+// messages come in a list of run-time length: a loop over a fixed pair is unrolled by an
+// optimised build into two call sites, and so two traces.
+[[gnu::noinline]] void LogErrorsFromOnePlace(const std::vector<std::string>& messages) {
+    for (const std::string& message : messages) Runtime::Log::Error(message);
+}
+
 TEST_F(AppTest, DevelopmentBuildReportsEachErrorStackOnceToTheWebhook) {
     Mosslight::Testing::LocalHttpServer server;
     const std::string hookPath = "/services/T1/B2/hook-token-xyz";
@@ -190,9 +199,7 @@ TEST_F(AppTest, DevelopmentBuildReportsEachErrorStackOnceToTheWebhook) {
     Mosslight::Testing::PumpWebUntil([] { return Runtime::WebClient::PendingCount() == 0; });
     const std::size_t before = server.RequestCount();
 
-    for (const char* message : {"Tile view missing", "Tile view missing again"}) {
-        Runtime::Log::Error(message);  // one call site: one stack trace
-    }
+    LogErrorsFromOnePlace({"Tile view missing", "Tile view missing again"});
     Runtime::Log::Warning("only a warning");
     ASSERT_TRUE(Mosslight::Testing::PumpWebUntil(
         [&] { return server.RequestCount() > before && Runtime::WebClient::PendingCount() == 0; }));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "profile/User.h"
+#include "runtime/audio/AudioListener.h"
 #include "runtime/audio/AudioOutput.h"
 #include "runtime/audio/AudioSource.h"
 #include "runtime/core/Clock.h"
@@ -88,6 +89,8 @@ TEST_F(SoundManagerTest, InitMakesOnePlayerKeptAcrossSceneLoads) {
     Runtime::GameObject* object = player->GetGameObject();
     EXPECT_EQ(object->Name(), "SoundManager");
     EXPECT_EQ(object->GetScene(), &world.KeptScene());
+    EXPECT_NE(object->GetComponent<Runtime::AudioListener>(), nullptr);
+    EXPECT_EQ(Runtime::AudioListener::Count(), 1);
     ASSERT_EQ(object->ChildCount(), 2u);
     EXPECT_EQ(player->Music()->GetGameObject()->Parent(), object);
     EXPECT_EQ(player->Effects()->GetGameObject()->Parent(), object);
@@ -96,6 +99,7 @@ TEST_F(SoundManagerTest, InitMakesOnePlayerKeptAcrossSceneLoads) {
 
     SoundManager::Init();
     EXPECT_EQ(SoundManager::singleton(), player);
+    EXPECT_EQ(Runtime::AudioListener::Count(), 1);
 }
 
 TEST_F(SoundManagerTest, SameTrackTwiceIsNotRestarted) {

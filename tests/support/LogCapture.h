@@ -1,6 +1,7 @@
 // Collects the log lines written while it lives, with the console echo off, so a test can
 // check what was logged without the expected warnings filling its output. Keep it as a
-// fixture member declared before anything that logs when it goes.
+// fixture member declared before anything that logs when it goes. Captures may nest (a
+// fixture's and a case's own): each sees every line, and the echo returns with the last.
 #pragma once
 
 #include <cstddef>
@@ -23,7 +24,7 @@ public:
     using LogType = Velmora::Runtime::LogType;
 
     LogCapture() {
-        Velmora::Runtime::Log::SetConsoleEcho(false);
+        if (_living++ == 0) Velmora::Runtime::Log::SetConsoleEcho(false);
         _id = Velmora::Runtime::Log::Subscribe(
             [this](const std::string& message, const std::string& stackTrace, LogType type) {
                 _lines.push_back({type, message, stackTrace});
@@ -31,7 +32,7 @@ public:
     }
     ~LogCapture() {
         Velmora::Runtime::Log::Unsubscribe(_id);
-        Velmora::Runtime::Log::SetConsoleEcho(true);
+        if (--_living == 0) Velmora::Runtime::Log::SetConsoleEcho(true);
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -67,6 +68,7 @@ public:
     void Clear() { _lines.clear(); }
 
 private:
+    static inline int _living = 0;
     int _id = 0;
     std::vector<LoggedLine> _lines;
 };

@@ -11,6 +11,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Log.h"
 #include "runtime/widgets/Canvas.h"
+#include "support/LogCapture.h"
 #include "ui/PopupManager.h"
 
 using namespace Velmora::Runtime;
@@ -24,10 +25,6 @@ protected:
     PopupTest() {
         PopupManager::EVENT_SOUND_OPEN = [this] { journal.push_back("open sound"); };
         PopupManager::EVENT_SOUND_CLOSE = [this] { journal.push_back("close sound"); };
-        Log::SetConsoleEcho(false);
-        _log = Log::Subscribe([this](const std::string& message, const std::string&, LogType type) {
-            if (type == LogType::Error) errors.push_back(message);
-        });
         GameObject* root = Canvas::Create("Popups")->GetGameObject();
         GameObject* managerObject = GameObject::Create("PopupManager", root);
         // Children first, as a layout makes them; the manager fills its registry on waking.
@@ -38,8 +35,6 @@ protected:
     ~PopupTest() override {
         PopupManager::EVENT_SOUND_OPEN = nullptr;
         PopupManager::EVENT_SOUND_CLOSE = nullptr;
-        Log::Unsubscribe(_log);
-        Log::SetConsoleEcho(true);
     }
 
     template <class T>
@@ -54,13 +49,13 @@ protected:
     Journal Take() { return std::exchange(journal, {}); }
     static bool Shown(const Popup* popup) { return popup->GetGameObject()->ActiveSelf(); }
 
+    // The errors logged so far.
+    [[nodiscard]] std::vector<std::string> Errors() const { return log.Messages(LogType::Error); }
+
+    Mosslight::Testing::LogCapture log;
     Journal journal;
-    std::vector<std::string> errors;
     PopupAlpha* alpha = nullptr;
     PopupBeta* beta = nullptr;
-
-private:
-    int _log = 0;
 };
 
 TEST_F(PopupTest, OneShowingRunsOpenRefreshCloseAndOnHideInThatOrder) {
@@ -170,7 +165,7 @@ TEST_F(PopupTest, AnUnknownTypeLogsItsKeyAndChangesNothing) {
     PopupManager::ShowPopup<PopupAlpha>();
     Take();
     EXPECT_EQ(PopupManager::ShowPopup<PopupGamma>(), nullptr);
-    EXPECT_EQ(errors, (std::vector<std::string>{"PopupGamma"}));
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"PopupGamma"}));
     EXPECT_EQ(Take(), (Journal{"open sound"})) << "the open sound has already played";
     EXPECT_EQ(PopupManager::GetPopupCount(), 1);
     EXPECT_EQ(PopupManager::GetPopup<PopupGamma>(), nullptr);

@@ -2,8 +2,8 @@
 // Writes stage_NNN.txt for each level of the curve into DIR and the Level table to FILE.
 // The same seed always writes the same levels.
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <random>
 #include <string>
@@ -12,6 +12,7 @@
 #include "Builder.h"
 #include "Checks.h"
 #include "Curve.h"
+#include "util/AtomicWrite.h"
 
 using namespace Mosslight::LevelGen;
 
@@ -44,6 +45,20 @@ std::string TableJson(const std::vector<Record>& records) {
     return json + "\n]\n";
 }
 
+// A level or the table whole or not at all, so a failed run never leaves a cut map for the
+// game to ship; says why when it cannot.
+bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
+    const std::string target = path.string();
+    const std::string temporaryPrefix =
+        Velmora::Util::FolderOf(target) + "/." + path.filename().string() + ".part-";
+    if (const int failed = Velmora::Util::WriteAtomically(target, text, temporaryPrefix)) {
+        std::cerr << "mosslight-levelgen: cannot write " << target << ": " << std::strerror(failed)
+                  << '\n';
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,7 +87,13 @@ int main(int argc, char** argv) {
                      "[--to N]\n";
         return 2;
     }
-    std::filesystem::create_directories(out);
+    std::error_code madeFolder;
+    std::filesystem::create_directories(out, madeFolder);
+    if (madeFolder) {
+        std::cerr << "mosslight-levelgen: cannot create " << out << ": " << madeFolder.message()
+                  << '\n';
+        return 1;
+    }
     std::vector<Record> records;
     int failed = 0;
     for (int number = from; number <= to; ++number) {
@@ -94,8 +115,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             kept = true;
-            std::ofstream(std::filesystem::path(out) / (Name(number) + ".txt"), std::ios::binary)
-                << text;
+            if (!WriteWhole(std::filesystem::path(out) / (Name(number) + ".txt"), text)) return 1;
             std::cout << Name(number) << ": " << ShapeName(plan.shape) << ", " << plan.layers
                       << " layers, " << verdict.tiles << " tiles, " << plan.pictures << " pictures"
                       << (plan.teaches.empty() ? "" : ", teaches " + plan.teaches) << ", solver "
@@ -113,6 +133,6 @@ int main(int argc, char** argv) {
         const LevelPlan plan = PlanFor(number);
         records.push_back({number, Name(number), StarTimeSec(plan), plan.pictures});
     }
-    if (!table.empty()) std::ofstream(table, std::ios::binary) << TableJson(records);
+    if (!table.empty() && !WriteWhole(table, TableJson(records))) return 1;
     return failed == 0 ? 0 : 1;
 }

@@ -18,6 +18,7 @@
 #include "runtime/sdl/SdlGame.h"
 #include "runtime/widgets/DrawPass.h"
 #include "scenes/BoardPlayScene.h"
+#include "scenes/EditorScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LoaderScene.h"
 #include "scenes/Showcase.h"
@@ -28,12 +29,13 @@ namespace Mosslight::App {
 namespace {
 
 constexpr const char* USAGE =
-    "usage: mosslight [--showcase | --board MAP [--types N] | --autoplay N]\n"
+    "usage: mosslight [--showcase | --editor | --board MAP [--types N] | --autoplay N]\n"
     "                 [--screenshot FILE [--frames N]] [--fullscreen | --windowed] [--verbose]\n"
     "  (no choice)        play the game (keys: H hint, S shuffle, U undo, Esc pause/back,\n"
     "                     Enter the popup's main button, F11 full screen)\n"
     "  --autoplay N       the game plays itself through N stages; exit 0 when all were won\n"
     "  --showcase         open the showcase of the game's views\n"
+    "  --editor           open the level editor (maps are saved in assets/Resources/text/maps)\n"
     "  --board MAP        play the map file MAP alone (keys: H hint, S shuffle, U undo)\n"
     "  --types N          picture types to deal on the board (1 to 42; default: the map's)\n"
     "  --screenshot FILE  draw offscreen, save frame N (default 1; with --autoplay and no\n"
@@ -44,6 +46,8 @@ constexpr const char* USAGE =
 
 // Until the game's own stage flow exists, a plain start plays the first shipped level.
 constexpr int MAX_AUTOPLAY_STAGES = 10000;
+// In a window, how long the autoplay lets a still picture wait for its next tap.
+constexpr double AUTOPLAY_IDLE_SECONDS = 1.0 / 60.0;
 // An autoplay run that is still going after this many frames per stage has got stuck.
 constexpr int AUTOPLAY_FRAMES_PER_STAGE = 60 * 60 * 10;
 constexpr const char* FIRST_LEVEL = "text/maps/level_001";
@@ -55,6 +59,8 @@ bool ParseStartArgs(const std::vector<std::string>& args, StartChoice& choice, s
         const std::string& arg = args[i];
         if (arg == "--showcase") {
             choice.scene = StartChoice::Scene::Showcase;
+        } else if (arg == "--editor") {
+            choice.scene = StartChoice::Scene::Editor;
         } else if (arg == "--board" || arg == "--types") {
             if (i + 1 >= args.size()) {
                 error = arg + " needs a value";
@@ -164,10 +170,19 @@ int RunMosslight(int argc, const char* const* argv, std::ostream& out, std::ostr
             Scenes::RegisterBoardPlay(boardMap, choice.boardTypes);
             return Velmora::Runtime::SceneManager::LoadScene(Scenes::BOARD_PLAY);
         }
+        if (choice.scene == StartChoice::Scene::Editor) {
+            Scenes::RegisterEditor();
+            return Velmora::Runtime::SceneManager::LoadScene(Scenes::EDITOR);
+        }
         Scenes::RegisterShowcase();
         return Velmora::Runtime::SceneManager::LoadScene(Scenes::SHOWCASE);
     };
     hooks.changed = [&pass](Velmora::Runtime::World& world) { return pass.Changed(world); };
+    if (choice.autoplay > 0) {
+        // The autoplay taps from a frame hook: a still picture must not put the loop to sleep
+        // until the player moves the mouse, so a frame is due at the frame rate.
+        hooks.idleSeconds = [](Velmora::Runtime::World&) { return AUTOPLAY_IDLE_SECONDS; };
+    }
     hooks.draw = [&pass](Velmora::Runtime::World& world, Velmora::Runtime::IRenderDevice& device) {
         pass.DrawWorld(world, device);
     };

@@ -1,5 +1,5 @@
 // How the game executable starts: which scene it opens (with no choice the game itself, from
-// the loader through the title to the stages; --showcase, --board MAP), whether it plays
+// the loader through the title to the stages; --showcase, --board MAP, --editor), whether it plays
 // itself (--autoplay N), and the backend's options (--screenshot FILE --frames N to draw N
 // frames offscreen and save the last as a PNG, --fullscreen ...).
 #pragma once
@@ -11,7 +11,7 @@
 namespace Mosslight::App {
 
 struct StartChoice {
-    enum class Scene { Game, Showcase, Board };
+    enum class Scene { Game, Showcase, Board, Editor };
     Scene scene = Scene::Game;
     bool help = false;
     // --verbose: every log line on the terminal, not only warnings and errors.

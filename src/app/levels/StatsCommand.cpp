@@ -1,12 +1,14 @@
 // mosslight-levels stats: clear rates and difficulty of maps over many deals, as a table,
 // as CSV, and as a plot of difficulty over the list.
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <filesystem>
 #include <ostream>
 
 #include "app/levels/Commands.h"
 #include "app/levels/StatsPlot.h"
 #include "solver/LevelStats.h"
+#include "util/AtomicWrite.h"
 
 namespace Mosslight::LevelTool {
 
@@ -133,10 +135,14 @@ int Stats(const Options& options, std::ostream& out, std::ostream& err) {
         points.push_back({name, summary->Difficulty(), summary->Rate(summary->solverCleared)});
     }
     if (!options.plot.empty()) {
-        std::ofstream svg(options.plot, std::ios::binary);
-        svg << PlotSvg(points);
-        if (!svg) {
-            err << "mosslight-levels: cannot write " << Printable(options.plot) << '\n';
+        // Whole or not at all: a full disk or a killed run leaves the last plot, never half.
+        const std::string temporaryPrefix =
+            Velmora::Util::FolderOf(options.plot) + "/." +
+            std::filesystem::path(options.plot).filename().string() + ".part-";
+        if (const int failed =
+                Velmora::Util::WriteAtomically(options.plot, PlotSvg(points), temporaryPrefix)) {
+            err << "mosslight-levels: cannot write " << Printable(options.plot) << ": "
+                << std::strerror(failed) << '\n';
             return 1;
         }
     }

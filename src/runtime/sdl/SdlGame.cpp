@@ -1,6 +1,7 @@
 // The main loop; see SdlGame.h.
 #include "runtime/sdl/SdlGame.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "runtime/audio/AudioOutput.h"
@@ -32,6 +33,8 @@ int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
     SdlPlatform platform;
     if (!platform.Init(options)) return 1;
     Files::SetPrefPathProvider(PrefPath);
+    platform.Device().SetRasterCache(std::filesystem::path(Files::PersistentDataPath()) /
+                                     "raster-cache");
     AudioOutput::SetDevice(&platform.Audio());
     platform.SetPauseHandler([](bool paused) { Application::NotifyPause(paused); });
 

@@ -331,7 +331,10 @@ bool SdlPlatform::WaitForNextFrame(double idleSeconds) {
         // wake-up in between.
         const double alreadyWaited =
             static_cast<double>(now - _lastFrame) / static_cast<double>(frequency);
-        const double seconds = std::max(0.0, idleSeconds - alreadyWaited);
+        // Never sooner than the next frame: a world that wants every frame while its
+        // picture stands still runs at the frame rate, not flat out.
+        const double frameSeconds = 1.0 / static_cast<double>(_options.targetFrameRate);
+        const double seconds = std::max(0.0, std::max(idleSeconds, frameSeconds) - alreadyWaited);
         if (seconds > MAX_IDLE_WAIT_SECONDS) {
             SDL_WaitEvent(nullptr);
         } else if (const int ms = static_cast<int>(std::ceil(seconds * 1000.0)); ms > 0) {

@@ -86,10 +86,18 @@ SDL_Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite, int width, int
     const std::uint64_t key = SpriteKey(sprite.id, width, height);
     if (TexturePtr* found = _sprites.Find(key)) return found->get();
     std::string error;
-    SurfacePtr surface = _rasterizer.Rasterize(sprite, width, height, error);
+    SurfacePtr surface = _rasterCache.Load(sprite, width, height);
+    if (surface) {
+        ++_fromCache;
+    } else {
+        surface = _rasterizer.Rasterize(sprite, width, height, error);
+        if (surface) {
+            ++_rasterized;
+            _rasterCache.Store(sprite, *surface);
+        }
+    }
     TexturePtr texture;
     if (surface) {
-        ++_rasterized;
         texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
         if (!texture) error = SDL_GetError();
     }

@@ -11,6 +11,7 @@
 
 #include "runtime/render/RenderDevice.h"
 #include "runtime/sdl/SdlHandles.h"
+#include "runtime/sdl/SdlRasterCache.h"
 #include "runtime/sdl/SdlScreenMapping.h"
 #include "runtime/sdl/SdlSpriteRasterizer.h"
 #include "runtime/sdl/SdlTextRenderer.h"
@@ -46,6 +47,13 @@ public:
     // The output's pixels were lost (a device reset): the next picture is drawn whole.
     void LosePicture() { _pictureValid = false; }
 
+    // Keeps sprite pictures in `folder` between runs (see SdlRasterCache.h); empty: none.
+    void SetRasterCache(std::filesystem::path folder) {
+        _rasterCache = RasterCache(std::move(folder));
+    }
+    // How many sprite pictures came from the raster cache instead of the rasteriser.
+    [[nodiscard]] int CachedSprites() const { return _fromCache; }
+
     // Forgets every cached picture (textures are rasterised again on their next use).
     void ClearCaches();
     // How many sprite rasterisations happened: once per sprite and pixel size.
@@ -64,11 +72,13 @@ private:
     SDL_Renderer* _renderer;
     ScreenMapping _mapping;
     SpriteRasterizer _rasterizer;
+    RasterCache _rasterCache;
     TextRenderer _text;
     LruCache<std::uint64_t, TexturePtr> _sprites{SPRITE_CACHE};
     std::set<std::string> _failed;  // sprite names already reported as undrawable
     std::vector<SDL_Rect> _clips;
     int _rasterized = 0;
+    int _fromCache = 0;
     bool _retained = false;
     bool _pictureValid = false;  // a whole picture was drawn since the output was last lost
 };

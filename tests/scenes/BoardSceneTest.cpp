@@ -1,13 +1,18 @@
 // The board's scene part laid out on the 720 x 1280 frame, and the board-only scene that
-// `mosslight --board` opens: its keys, its banner, and the arguments that start it.
-#include "BoardTestWorld.h"
-#include "app/game/GameStart.h"
+// `mosslight --board` opens: its keys and its banner.
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "board/BoardTestWorld.h"
 #include "engine/EngineLog.h"
 #include "runtime/core/SceneManager.h"
 #include "runtime/view/Physics.h"
 #include "runtime/widgets/RectTransform.h"
 #include "scenes/BoardPlay.h"
 #include "scenes/BoardPlayScene.h"
+#include "support/LogCapture.h"
 #include "support/ScriptedInput.h"
 
 namespace Mosslight::Testing {
@@ -69,40 +74,10 @@ TEST(BoardPlayMap, TheMapsLastLineNamesItsPictureTypes) {
     }
 }
 
-TEST(BoardPlayArgs, APlainStartOpensTheGameAndTheBoardAloneNeedsItsOption) {
-    App::StartChoice choice;
-    std::string error;
-    ASSERT_TRUE(App::ParseStartArgs({}, choice, error));
-    EXPECT_EQ(choice.scene, App::StartChoice::Scene::Game);
-    EXPECT_TRUE(choice.boardMap.empty());
-    ASSERT_TRUE(App::ParseStartArgs({"--showcase"}, choice, error));
-    EXPECT_EQ(choice.scene, App::StartChoice::Scene::Showcase);
-}
-
-TEST(BoardPlayArgs, TheBoardOptionTakesAMapAndPictureTypes) {
-    App::StartChoice choice;
-    std::string error;
-    ASSERT_TRUE(App::ParseStartArgs({"--board", "maps/a.txt", "--types", "6"}, choice, error));
-    EXPECT_EQ(choice.scene, App::StartChoice::Scene::Board);
-    EXPECT_EQ(choice.boardMap, "maps/a.txt");
-    EXPECT_EQ(choice.boardTypes, 6);
-    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--board"},
-                                                {"--board", "m", "--types"},
-                                                {"--board", "m", "--types", "0"},
-                                                {"--board", "m", "--types", "43"},
-                                                {"--board", "m", "--types", "six"}}) {
-        App::StartChoice refused;
-        error.clear();
-        EXPECT_FALSE(App::ParseStartArgs(bad, refused, error)) << bad.back();
-        EXPECT_FALSE(error.empty());
-    }
-}
-
 // The board-only scene, loaded the way `mosslight --board` loads it.
 class BoardPlaySceneTest : public ::testing::Test {
 protected:
     BoardPlaySceneTest() {
-        Velmora::Runtime::Log::SetConsoleEcho(false);
         Velmora::Runtime::AudioOutput::SetDevice(&audio);
         Velmora::Runtime::Random::InitState(7u);
         Velmora::Core::User::Init();
@@ -118,9 +93,7 @@ protected:
         controller = play->_controller;
         Frame();
     }
-    void Frame(const Mosslight::Testing::ScriptedInput::Script& script = {}) {
-        scripted.Frame(script);
-    }
+    void Frame(const ScriptedInput::Script& script = {}) { scripted.Frame(script); }
     void Key(KeyCode key) { scripted.Press(key); }
     void TapCell(int x, int y, int z) {
         scripted.Tap(Velmora::Runtime::Camera::Main()->WorldToScreenPoint(
@@ -134,10 +107,11 @@ protected:
         return count;
     }
 
+    LogCapture log;
     Velmora::Runtime::TestAudioDevice audio;
     Velmora::Runtime::VirtualClock clock{1.0 / 60.0};
     Velmora::Runtime::World world{clock};
-    Mosslight::Testing::ScriptedInput scripted{world};
+    ScriptedInput scripted{world};
     Scenes::BoardPlay* play = nullptr;
     InGameController* controller = nullptr;
 };
@@ -201,17 +175,15 @@ TEST_F(BoardPlaySceneTest, ItemKeysOnAFinishedBoardPutNoErrorInTheLog) {
         }
         ASSERT_EQ(play->BannerText(), f.banner);
 
-        std::vector<std::string> errors;
-        EngineLog::SetSink(
-            [&errors](EngineLogLevel level, std::string_view message) {
-                if (level == EngineLogLevel::Error) errors.emplace_back(message);
-            },
-            false);
-        for (const KeyCode key : {KeyCode::S, KeyCode::H, KeyCode::U}) Key(key);
-        world.Tick(60);
-        EngineLog::ResetSink();
-
-        EXPECT_EQ(errors, std::vector<std::string>{}) << f.banner;
+        std::vector<LogLine> errors;
+        {
+            const EngineLogCapture engineLog(false);
+            for (const KeyCode key : {KeyCode::S, KeyCode::H, KeyCode::U}) Key(key);
+            world.Tick(60);
+            std::copy_if(engineLog.lines.begin(), engineLog.lines.end(), std::back_inserter(errors),
+                         [](const LogLine& line) { return line.level == EngineLogLevel::Error; });
+        }
+        EXPECT_EQ(errors, std::vector<LogLine>{}) << f.banner;
         EXPECT_EQ(play->BannerText(), f.banner);
         EXPECT_FALSE(controller->IsShuffling());
     }

@@ -1,0 +1,117 @@
+// Sprite pictures kept on disk between runs: a second device draws a kept picture without
+// rasterising it, pixel for pixel the same; an entry damaged in any way, or one of a source
+// that has since changed, is not used, and the sprite is rasterised and kept again.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "OffscreenFixture.h"
+#include "runtime/sdl/SdlRasterCache.h"
+
+namespace Velmora::Runtime::Testing {
+namespace {
+
+using Mosslight::Testing::SquareSvg;
+
+class RasterCacheTest : public OffscreenTest {
+protected:
+    std::filesystem::path Folder() const { return Root() / "raster-cache"; }
+
+    // Draws `sprite` at 80 x 120 with a device of its own that keeps pictures in Folder();
+    // the colour at its middle.
+    Color DrawWithFreshDevice(const Sprite& sprite, int& rasterized, int& cached) {
+        Sdl::SdlPlatform own;
+        Sdl::PlatformOptions options;
+        options.offscreen = true;
+        options.audio = false;
+        EXPECT_TRUE(own.Init(options));
+        own.Device().SetRasterCache(Folder());
+        own.Device().Clear(Color::Black());
+        own.Device().DrawSprite(sprite, At(100, 100, 80, 120));
+        rasterized = own.Device().RasterizedSprites();
+        cached = own.Device().CachedSprites();
+        return own.ReadPixel(140, 160);
+    }
+
+    static std::string Bytes(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void Overwrite(const std::filesystem::path& path, const std::string& bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+};
+
+TEST_F(RasterCacheTest, AKeptPictureIsDrawnWithoutRasterisingAgain) {
+    const Sprite red = SvgSprite("red", "#ff0000");
+    int rasterized = 0, cached = 0;
+    const Color first = DrawWithFreshDevice(red, rasterized, cached);
+    EXPECT_EQ(rasterized, 1);
+    EXPECT_EQ(cached, 0);
+    EXPECT_TRUE(Near(first, 255, 0, 0));
+
+    const Color second = DrawWithFreshDevice(red, rasterized, cached);
+    EXPECT_EQ(rasterized, 0);
+    EXPECT_EQ(cached, 1);
+    EXPECT_EQ(second, first);
+}
+
+TEST_F(RasterCacheTest, DamagedEntriesAreIgnoredAndRedone) {
+    const Sprite blue = SvgSprite("blue", "#0000ff");
+    int rasterized = 0, cached = 0;
+    DrawWithFreshDevice(blue, rasterized, cached);
+    Sdl::RasterCache cache(Folder());
+    const std::filesystem::path entry = cache.EntryPath(blue, 80, 120);
+    ASSERT_TRUE(std::filesystem::exists(entry));
+    const std::string good = Bytes(entry);
+
+    const struct {
+        const char* name;
+        std::string bytes;
+    } damage[] = {
+        {"cut short", good.substr(0, good.size() / 2)},
+        {"empty", ""},
+        {"a pixel changed",
+         [&] {
+             std::string b = good;
+             b[b.size() - 7] = static_cast<char>(b[b.size() - 7] ^ 0x5a);
+             return b;
+         }()},
+        {"another size in the header",
+         [&] {
+             std::string b = good;
+             b[8] = static_cast<char>(b[8] + 1);
+             return b;
+         }()},
+        {"not an entry at all", std::string(good.size(), 'x')},
+    };
+    for (const auto& d : damage) {
+        Overwrite(entry, d.bytes);
+        EXPECT_EQ(Sdl::RasterCache(Folder()).Load(blue, 80, 120), nullptr) << d.name;
+        const Color drawn = DrawWithFreshDevice(blue, rasterized, cached);
+        EXPECT_EQ(rasterized, 1) << d.name;
+        EXPECT_TRUE(Near(drawn, 0, 0, 255)) << d.name;
+        EXPECT_EQ(Bytes(entry), good) << d.name << ": written again";
+    }
+}
+
+TEST_F(RasterCacheTest, AChangedSourceOrSizeIsAnotherEntry) {
+    Sprite tile = SvgSprite("tile", "#00ff00");
+    int rasterized = 0, cached = 0;
+    DrawWithFreshDevice(tile, rasterized, cached);
+    Sdl::RasterCache cache(Folder());
+    const std::filesystem::path before = cache.EntryPath(tile, 80, 120);
+    EXPECT_NE(cache.EntryPath(tile, 81, 120), before);
+    // The art changes under the same name: its old picture is not drawn.
+    tile.svgFile = Write("sprites/tile.svg", Mosslight::Testing::SquareSvg("#ffff00", 80, 120));
+    EXPECT_NE(Sdl::RasterCache(Folder()).EntryPath(tile, 80, 120), before);
+    const Color drawn = DrawWithFreshDevice(tile, rasterized, cached);
+    EXPECT_EQ(rasterized, 1);
+    EXPECT_TRUE(Near(drawn, 255, 255, 0));
+}
+
+}  // namespace
+}  // namespace Velmora::Runtime::Testing
