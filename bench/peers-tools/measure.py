@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Measures whole programs the way a player meets them: start, first picture, memory, idle,
-clicks and exit, for Mosslight beside a bare SDL2 program and the desktop tile games.
+"""Measures the whole game the way a player meets it: start, first picture, memory, idle,
+clicks and exit, beside a bare SDL2 program measured the same way in the same rounds.
 
 bench/peers installs and builds what this needs, then runs it; see docs/performance.md for
 how each number is taken and how to read the table."""
@@ -31,31 +31,21 @@ class Program:
 
     Click points are fractions of the window's width and height, visited in turn: on the
     game's board they are free tiles of the opening deal, each taken back with U before the
-    next click so that every click takes a tile and the tray never fills; on the peers the
-    top tile of the middle of their board, which each click selects or lets go; on the bare
-    program its one rectangle; on the game's title the middle of the window."""
+    next click so that every click takes a tile and the tray never fills; on the game's
+    title and on the bare program the middle of the window."""
 
-    def __init__(self, key, title, command, clicks, undo=None, missing=None):
+    def __init__(self, key, title, command, clicks, undo=None):
         self.key = key
         self.title = title
         self.command = command
         self.clicks = clicks
         self.undo = undo  # a key that gives the click's effect back, pressed after each
-        self.missing = missing  # why it cannot run, e.g. "not installed"
 
 
 # The densest map's free top tiles, as fractions of the 720 x 1280 window.
 DENSEST_TILES = [(232 / 720, y / 1280) for y in (410, 490, 570, 650)] + [
     (x / 720, y / 1280) for y in (440, 520, 600) for x in (302, 355, 408)]
 CENTRE = [(0.5, 0.5)]
-
-
-def find_program(name):
-    for folder in os.environ.get("PATH", "").split(os.pathsep) + ["/usr/games"]:
-        path = os.path.join(folder, name)
-        if os.access(path, os.X_OK):
-            return path
-    return None
 
 
 def densest_map(folder):
@@ -84,11 +74,6 @@ def programs(args):
             name = os.path.splitext(os.path.basename(densest))[0]
             found.append(Program(key + "densest", "Mosslight --board " + name + suffix,
                                  [game, "--board", densest], DENSEST_TILES, "u"))
-    for key, title, binary in (("gnome", "GNOME Mahjongg", "gnome-mahjongg"),
-                               ("kde", "KMahjongg", "kmahjongg")):
-        path = find_program(binary)
-        found.append(Program(key, title, [path] if path else None, CENTRE,
-                             missing=None if path else "not installed"))
     found.append(Program("bare", "bare SDL2", [args.bare], CENTRE))
     if args.only:
         wanted = set(args.only.split(","))
@@ -97,8 +82,8 @@ def programs(args):
 
 
 class Session:
-    """The X server, session bus and scratch home every program runs in; stops all of them,
-    and every program started in them, however the run ends."""
+    """The X server and scratch home every program runs in; stops the server and every
+    program started in it, however the run ends."""
 
     def __init__(self, keep):
         self.keep = keep
@@ -126,11 +111,8 @@ class Session:
                             "SESSION_MANAGER", "MOSSLIGHT_RENDERER")}
         env.update(DISPLAY=display, HOME=home, XDG_RUNTIME_DIR=runtime,
                    MOSSLIGHT_DATA_DIR=os.path.join(self.scratch, "mosslight-data"),
-                   GDK_BACKEND="x11", QT_QPA_PLATFORM="xcb", SDL_VIDEODRIVER="x11")
+                   SDL_VIDEODRIVER="x11")
         self.env = env
-        bus = self._start_bus(env)
-        if bus:
-            env["DBUS_SESSION_BUS_ADDRESS"] = bus
         return self
 
     def __exit__(self, *exc):
@@ -179,17 +161,6 @@ class Session:
             raise SystemExit("peers: Xvfb did not start")
         return ":" + number.strip()
 
-    def _start_bus(self, env):
-        """A session bus as a desktop has one: KMahjongg will not start without it."""
-        if not shutil.which("dbus-daemon"):
-            return None
-        address = "unix:path=" + os.path.join(self.scratch, "bus")
-        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--address=" + address,
-                          "--print-address=1"], env=env, stdout=subprocess.PIPE,
-                         stderr=subprocess.DEVNULL)
-        line = read_line(bus.stdout.fileno(), 10.0)
-        return line.strip() if line else None
-
 
 def read_line(fd, timeout):
     """One line from a pipe, or None after timeout seconds."""
@@ -227,10 +198,10 @@ def process_tree(pid):
 
 
 def cpu_ns(pid):
-    """CPU time of the whole process tree in nanoseconds, twice: summed over the running
-    threads' scheduler clocks (exact) and from utime + stime (whole ticks, but it keeps what
+    """CPU time of the whole process tree, twice: each running thread's scheduler clock in
+    nanoseconds (exact), and the processes' utime + stime (whole ticks, but it keeps what
     threads that already ended used)."""
-    exact = ticks = 0
+    threads, ticks = {}, 0
     for p in process_tree(pid):
         try:
             with open(f"/proc/{p}/stat") as f:
@@ -238,15 +209,20 @@ def cpu_ns(pid):
             ticks += (int(fields[11]) + int(fields[12])) * CLOCK_TICK_NS
             for tid in os.listdir(f"/proc/{p}/task"):
                 with open(f"/proc/{p}/task/{tid}/schedstat") as f:
-                    exact += int(f.read().split()[0])
+                    threads[int(tid)] = int(f.read().split()[0])
         except OSError:
             continue
-    return exact, ticks
+    return threads, ticks
 
 
 def cpu_used(before, after):
-    """The exact clock's count, unless ended threads took more than the ticks' rounding."""
-    exact = after[0] - before[0]
+    """Nanoseconds used between two readings: what each thread running at the end added
+    (all of it for a thread that is new, or whose number was reused), unless the ticks
+    show clearly more, which threads that ended in between took."""
+    exact = 0
+    for tid, now in after[0].items():
+        then = before[0].get(tid, 0)
+        exact += now - then if now >= then else now
     ticks = after[1] - before[1]
     return ticks if ticks - exact > 2 * CLOCK_TICK_NS else exact
 
@@ -330,9 +306,11 @@ def settled_measures(game, program, args, x, y, width, height, env, shots):
     alive(game)
     if shots:
         save_screen(args.xwatch, env, shots + "-clicked.png")
-    return {"rss_mib": rss / 1024, "hwm_mib": hwm / 1024,
-            "idle_pct": 100.0 * idle / (args.idle * 1e9),
-            "click_ms": clicks / 1e6 / max(1, args.clicks)}
+    result = {"rss_mib": rss / 1024, "hwm_mib": hwm / 1024,
+              "idle_pct": 100.0 * idle / (args.idle * 1e9)}
+    if args.clicks:
+        result["click_ms"] = clicks / 1e6 / args.clicks
+    return result
 
 
 def save_screen(xwatch, env, path):
@@ -407,6 +385,8 @@ def table(progs, results, args):
     head = ["measure"] + [p.title for p in progs] + ["goal (game)"]
     lines = ["| " + " | ".join(head) + " |", "|" + "---|" * len(head)]
     for key, label, unit, goal in MEASURES:
+        if key == "click_ms" and not args.clicks:
+            continue
         cells = [label.format(idle=f"{args.idle:g}", clicks=args.clicks)]
         for p in progs:
             cells.append(cell(p, results[p.key], bare, key, unit))
@@ -416,8 +396,6 @@ def table(progs, results, args):
 
 
 def cell(program, runs, bare, key, unit):
-    if program.missing:
-        return program.missing
     values = [r[key] for r in runs if r and key in r]
     if not values:
         return "failed"
@@ -436,7 +414,9 @@ def cell(program, runs, bare, key, unit):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser = argparse.ArgumentParser(
+        prog="bench/peers", description=__doc__.split("\n\n")[0],
+        epilog="bench/peers gives --mosslight, --bare, --xwatch and --maps itself.")
     parser.add_argument("--mosslight", required=True, help="the game's binary")
     parser.add_argument("--bare", required=True, help="the bare SDL2 program")
     parser.add_argument("--xwatch", required=True, help="the window watcher")
@@ -450,7 +430,7 @@ def main():
     parser.add_argument("--settle", type=float, default=3.0,
                         help="seconds after the first frame before measuring (3)")
     parser.add_argument("--only", help="comma-separated keys: mosslight,densest,base,"
-                        "basedensest,gnome,kde "
+                        "basedensest "
                         "(the bare program always runs)")
     parser.add_argument("--csv", help="also write every round's numbers to this file")
     parser.add_argument("--no-warmup", action="store_true",
@@ -462,28 +442,35 @@ def main():
     if args.rounds < 1 or args.idle <= 0 or args.clicks < 0 or args.settle < 0:
         parser.error("rounds must be at least 1, idle above 0, clicks and settle 0 or more")
 
+    # The programs run in the scratch folder, so the paths given are taken from here.
+    for name in ("mosslight", "base", "bare", "xwatch"):
+        path = getattr(args, name)
+        if path is not None:
+            if not os.access(path, os.X_OK):
+                parser.error(f"--{name}: {path} is not a program")
+            setattr(args, name, os.path.abspath(path))
     progs = programs(args)
-    runnable = [p for p in progs if not p.missing]
+
     results = {p.key: [] for p in progs}
     load_before = os.getloadavg()[0]
     with Session(args.keep) as session:
         log = open(os.path.join(session.scratch, "programs.log"), "ab")
         if not args.no_warmup:
-            for p in runnable:
+            for p in progs:
                 try:
                     measure_once(session, p, args, log, full=False)
-                except RuntimeError as why:
+                except (RuntimeError, OSError, subprocess.CalledProcessError) as why:
                     print(f"peers: warm-up of {p.title}: {why}", file=sys.stderr)
         for r in range(args.rounds):
-            shift = r % len(runnable)
-            for p in runnable[shift:] + runnable[:shift]:
+            shift = r % len(progs)
+            for p in progs[shift:] + progs[:shift]:
                 shots = None
                 if args.shots and r == 0:
                     os.makedirs(args.shots, exist_ok=True)
                     shots = os.path.join(os.path.abspath(args.shots), p.key)
                 try:
                     result = measure_once(session, p, args, log, shots=shots)
-                except (RuntimeError, subprocess.CalledProcessError) as why:
+                except (RuntimeError, OSError, subprocess.CalledProcessError) as why:
                     print(f"peers: round {r + 1}, {p.title}: {why}", file=sys.stderr)
                     result = None
                 results[p.key].append(result)

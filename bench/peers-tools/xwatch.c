@@ -1,6 +1,6 @@
 /* Watches an X display for the next program's window: prints when its top-level window is
  * mapped and when it first shows a picture (more than one colour), each as CLOCK_MONOTONIC
- * nanoseconds, so that bench/peers can time any program the same way, whatever its toolkit.
+ * nanoseconds, so that bench/peers times the game and the bare SDL2 program the same way.
  * Looking costs the program little: a few one-pixel rows are read, not the whole window.
  *   xwatch [TIMEOUT_MS]   watch for the next window
  *   xwatch --shot FILE    save the whole screen as a binary PPM, to check where clicks land */
