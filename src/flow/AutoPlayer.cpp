@@ -54,12 +54,12 @@ void AutoPlayer::Act() {
     using Velmora::UI::PopupManager;
     if (Velmora::UI::Popup* popup =
             PopupManager::GetPopupCount() > 0 ? PopupManager::GetCurrentPopup() : nullptr) {
-        if (dynamic_cast<PopupSuccess*>(popup)) {
-            if (!_successCounted) {
-                _successCounted = true;
-                ++_won;
-            }
-        } else {
+        // A win is counted once, though its gift's popup and ad cover its success popup a
+        // while; the next stage's mission notice makes way for the next win.
+        if (dynamic_cast<PopupSuccess*>(popup) && !_successCounted) {
+            _successCounted = true;
+            ++_won;
+        } else if (dynamic_cast<PopupMission*>(popup)) {
             _successCounted = false;
         }
         if (dynamic_cast<PopupFail*>(popup)) {

@@ -56,7 +56,7 @@ private:
     Velmora::Runtime::ScreenPoint _releaseAt;
     int _cooldown = 0;
     int _idleFrames = 0;
-    // The success popup of the win counted last is still up.
+    // The win of this stage was counted (until the next stage's mission notice).
     bool _successCounted = false;
 };
 

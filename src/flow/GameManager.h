@@ -100,4 +100,7 @@ private:
     bool _noMatchShown = false;
     // Leaving the scene (home, reload) was asked for: a second press asks nothing more.
     bool _leaving = false;
+    // The open gift's ad was asked for and not declined: the gift pays once, so a press
+    // while its ad runs or its coins fly asks no second ad.
+    bool _giftAsked = false;
 };

@@ -162,6 +162,7 @@ void GameManager::WirePopups() {
         User::SetStar(User::Star() - PopupSuccess::Param::rewardStarCount);
         PopupSuccess::Param::curStarCount = User::Star();
         if (_coinHud) _coinHud->SetShow(true);
+        _giftAsked = false;
         PopupManager::ShowPopup<PopupReward>();
         SoundManager::PlayFX(ESound::SFX_GiftOpen, GIFT_SOUND_DELAY);
     };
@@ -171,9 +172,14 @@ void GameManager::WirePopups() {
     PopupReward::Param::rewardHint = RemoteConfig::GetInt(RemoteConfig::GIFTREWARD_HINT);
     PopupReward::Param::rewardShuffle = RemoteConfig::GetInt(RemoteConfig::GIFTREWARD_SHUFFLE);
     PopupReward::Param::onReward = [this] {
+        if (_giftAsked) return;
+        _giftAsked = true;
         const Velmora::Runtime::Ref<GameManager> self(this);
         AdManager::ShowRewardBasedVideo([self](bool rewarded) {
-            if (!rewarded) return;
+            if (!rewarded) {
+                if (GameManager* manager = self.Get()) manager->_giftAsked = false;
+                return;
+            }
             User::SetCoin(User::Coin() + PopupReward::Param::rewardCoin);
             User::SetHint(User::Hint() + PopupReward::Param::rewardHint);
             User::SetShuffle(User::Shuffle() + PopupReward::Param::rewardShuffle);

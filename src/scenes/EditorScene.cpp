@@ -74,7 +74,7 @@ struct EditorLayout {
     static constexpr float ACTION_LEFT = 66.0f;
     static constexpr float ACTION_STEP = 117.6f;
     static constexpr Vector2 ACTION_SIZE = {110.0f, 56.0f};
-    static constexpr float ACTION_FONT = 22.0f;
+    static constexpr float ACTION_FONT = 18.0f;
 
     static constexpr Vector2 MESSAGE_CENTRE = {360.0f, 1180.0f};
     static constexpr Vector2 MESSAGE_SIZE = {700.0f, 170.0f};

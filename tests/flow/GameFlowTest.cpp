@@ -233,12 +233,19 @@ TEST_F(GameFlow, TheGiftOpensAtTheStarMarkAndPaysOnlyAfterTheAdIsWatched) {
     EXPECT_EQ(OnDisk().coin, before.coin);
     Tap(CentreOf(*ad->CloseButton()));
     ASSERT_TRUE(RunUntil([&] { return OnDisk().coin > before.coin; }, 120));
+    // A gift paid is closing: a press on its button during the coin flight asks no second ad.
+    ASSERT_NE(Current<PopupReward>(), nullptr);
+    ASSERT_TRUE(TapPopup<PopupReward>(PopupReward::BTN::Reward));
+    EXPECT_EQ(Find<Velmora::Core::LocalAdOverlay>(), nullptr);
+    // The flight lands and the gift closes, back to the success popup.
+    ASSERT_TRUE(RunUntil([&] { return Current<PopupSuccess>() != nullptr; }, 120));
+    Wait(6.0);
+    EXPECT_NE(Current<PopupSuccess>(), nullptr);
     const Velmora::Core::UserData after = OnDisk();
     EXPECT_EQ(after.coin, before.coin + Tunable(RemoteConfig::GIFTREWARD_COIN));
     EXPECT_EQ(after.hint, before.hint + Tunable(RemoteConfig::GIFTREWARD_HINT));
     EXPECT_EQ(after.shuffle, before.shuffle + Tunable(RemoteConfig::GIFTREWARD_SHUFFLE));
-    // The flight lands and the gift closes, back to the success popup.
-    ASSERT_TRUE(RunUntil([&] { return Current<PopupSuccess>() != nullptr; }, 120));
+    EXPECT_EQ(User::Star(), starsLeft);
 }
 
 TEST_F(GameFlow, KeysPauseGoBackPressTheMainButtonAndUseTheItems) {

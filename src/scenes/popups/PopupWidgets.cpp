@@ -17,6 +17,16 @@ void Place(Runtime::GameObject* object, Runtime::Vector2 at, Runtime::Vector2 si
     object->GetComponent<Runtime::RectTransform>()->Place(CENTRE, CENTRE, at, size);
 }
 
+// Centred, bold, on one line, and letting touches pass through.
+void StyleLabel(Runtime::Text& label, Runtime::Color color) {
+    label.SetAlignment(Runtime::TextAlign::Center);
+    label.SetVerticalAlignment(Runtime::TextVerticalAlign::Middle);
+    label.SetColor(color);
+    label.SetBold(true);
+    label.SetWrap(false);
+    label.SetRaycastTarget(false);
+}
+
 }  // namespace
 
 Runtime::GameObject* Root(std::string name, Runtime::GameObject* parent) {
@@ -43,13 +53,15 @@ Runtime::Text* Label(Runtime::GameObject* parent, std::string name, std::string 
     Runtime::Text* label =
         Runtime::Text::Create(std::move(name), parent, std::move(text), fontSize);
     Place(label->GetGameObject(), at, size);
-    label->SetAlignment(Runtime::TextAlign::Center);
-    label->SetVerticalAlignment(Runtime::TextVerticalAlign::Middle);
-    label->SetColor(color);
-    label->SetBold(true);
-    label->SetWrap(false);
-    label->SetRaycastTarget(false);
+    StyleLabel(*label, color);
     return label;
+}
+
+Runtime::Text* BadgeDigits(Runtime::GameObject* badge, float fontSize, Runtime::Color color) {
+    auto* digits = badge->AddComponent<Runtime::Text>();
+    digits->SetFontSize(fontSize);
+    StyleLabel(*digits, color);
+    return digits;
 }
 
 Runtime::Text* Ribbon(Runtime::GameObject* panel, float panelHeight, std::string title) {

@@ -39,6 +39,8 @@ Runtime::Image* Picture(Runtime::GameObject* parent, std::string name, std::stri
 Runtime::Text* Label(Runtime::GameObject* parent, std::string name, std::string text,
                      Runtime::Vector2 at, Runtime::Vector2 size, float fontSize,
                      Runtime::Color color = INK);
+// Digits drawn over `badge`'s own picture, centred like a label: hiding them hides the badge.
+Runtime::Text* BadgeDigits(Runtime::GameObject* badge, float fontSize, Runtime::Color color);
 // A title ribbon at the top edge of a panel `panelHeight` tall, with its text.
 Runtime::Text* Ribbon(Runtime::GameObject* panel, float panelHeight, std::string title);
 // A button of `sprite` at `at`, with an optional caption.

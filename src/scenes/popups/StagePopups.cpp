@@ -121,13 +121,12 @@ PopupNoMatch* BuildPopupNoMatch(Runtime::GameObject* manager) {
         IconButton(panel, "Undo", "ui_btn_orange", "ui_icon_undo", {0.0f, -110.0f},
                    {L::WIDE_BUTTON_WIDTH, L::BUTTON_HEIGHT}, "Undo");
     popup->SetBtn(P::BTN::Undo, undo);
-    // The badge on the button's corner: the count, or a plus when the player has none.
+    // The badge on the button's corner: the count, or a plus when the player has none. The
+    // count's digits sit on the badge's own object, so hiding the count hides its badge too.
     Runtime::GameObject* corner = undo->GetGameObject();
     const Vector2 badge{L::WIDE_BUTTON_WIDTH / 2.0f - 12.0f, 50.0f};
-    Runtime::Image* count =
-        Picture(corner, "CountBase", "ingame_item_count", badge, {64.0f, 48.0f});
-    popup->SetTmp(P::TMP::Count, Label(count->GetGameObject(), "Count", "", {0.0f, 2.0f},
-                                       {64.0f, 48.0f}, 28.0f, TITLE_INK));
+    Runtime::Image* count = Picture(corner, "Count", "ingame_item_count", badge, {64.0f, 48.0f});
+    popup->SetTmp(P::TMP::Count, BadgeDigits(count->GetGameObject(), 28.0f, TITLE_INK));
     popup->SetImg(P::IMG::Add, Picture(corner, "Add", "ui_plus", badge, {52.0f, 52.0f}));
     return popup;
 }

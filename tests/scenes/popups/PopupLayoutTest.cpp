@@ -8,7 +8,9 @@
 #include "runtime/ViewTestWorld.h"
 #include "runtime/widgets/Button.h"
 #include "runtime/widgets/Canvas.h"
+#include "runtime/widgets/Image.h"
 #include "runtime/widgets/RectTransform.h"
+#include "runtime/widgets/Text.h"
 #include "scenes/popups/InGamePopups.h"
 #include "scenes/popups/PopupPreview.h"
 
@@ -67,6 +69,36 @@ TEST_F(PopupLayoutTest, EveryButtonLiesInsideTheFrame) {
             EXPECT_EQ(button->onClick.ListenerCount(), 1u)
                 << popup->Name() << " " << button->Name();
         }
+        PopupManager::HidePopup();
+    }
+}
+
+TEST_F(PopupLayoutTest, TheNoMatchUndoShowsEitherItsCountBadgeOrItsPlusNeverBoth) {
+    // The Undo button, and the badge pictures on its corner: the plus, and the count's.
+    const GameObject* undo = nullptr;
+    std::vector<const GameObject*> open{popups.noMatch->GetGameObject()};
+    while (!open.empty() && !undo) {
+        const GameObject* object = open.back();
+        open.pop_back();
+        if (object->Name() == "Undo" && object->GetComponent<Button>()) undo = object;
+        for (std::size_t i = 0; i < object->ChildCount(); ++i) open.push_back(object->Child(i));
+    }
+    ASSERT_NE(undo, nullptr);
+    const auto isBadge = [](const GameObject& child) {
+        const Text* text = child.GetComponentInChildren<Text>(true);
+        return child.GetComponent<Image>() &&
+               (child.Name() == "Add" || (text && text->GetGameObject()->Name() == "Count"));
+    };
+    for (const int undos : {0, 2}) {
+        SCOPED_TRACE(undos);
+        PopupNoMatch::Param::getUndoCount = [undos] { return undos; };
+        PopupManager::ShowPopup<PopupNoMatch>();
+        int shown = 0;
+        for (std::size_t i = 0; i < undo->ChildCount(); ++i) {
+            const GameObject* child = undo->Child(i);
+            if (child->ActiveInHierarchy() && isBadge(*child)) ++shown;
+        }
+        EXPECT_EQ(shown, 1);
         PopupManager::HidePopup();
     }
 }
