@@ -57,18 +57,34 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer) : _renderer(renderer) {
     _faces[SYMBOL_REGULAR].file = FirstExisting({dejavu + "DejaVuSans.ttf"});
     _faces[SYMBOL_BOLD].file =
         FirstExisting({dejavu + "DejaVuSans-Bold.ttf", dejavu + "DejaVuSans.ttf"});
-    for (FaceInfo& face : _faces) {
-        if (!_ttfReady || face.file.empty()) continue;
-        face.probe.reset(TTF_OpenFont(face.file.c_str(), 16));
-        face.available = face.probe != nullptr;
-    }
+    // The interface faces are needed by the first label; the fallbacks wait for a character.
+    OpenFace(UI_REGULAR);
+    OpenFace(UI_BOLD);
     if (!_faces[UI_REGULAR].available) {
         Log::Error(
             "no interface font found (fonts-noto-core or fonts-dejavu-core): labels stay empty");
     }
-    if (!_faces[KOREAN_REGULAR].available) {
+    if (_faces[KOREAN_REGULAR].file.empty()) {
         Log::Warning("no Korean font found (fonts-nanum): Korean labels show empty boxes");
     }
+}
+
+bool TextRenderer::OpenFace(int face) {
+    FaceInfo& info = _faces[static_cast<std::size_t>(face)];
+    if (!info.tried) {
+        info.tried = true;
+        if (_ttfReady && !info.file.empty()) info.probe.reset(TTF_OpenFont(info.file.c_str(), 16));
+        info.available = info.probe != nullptr;
+        if (!info.available && face == KOREAN_REGULAR && !info.file.empty()) {
+            Log::Warning("Korean font \"" + info.file +
+                         "\" cannot be opened: Korean labels show empty boxes");
+        }
+    }
+    return info.available;
+}
+
+bool TextRenderer::KoreanFaceOpen() const {
+    return _faces[KOREAN_REGULAR].probe != nullptr || _faces[KOREAN_BOLD].probe != nullptr;
 }
 
 TextRenderer::~TextRenderer() {
@@ -104,9 +120,10 @@ int TextRenderer::ChosenFace(const std::string& file, bool bold) {
         FontPtr probe(TTF_OpenFont(file.c_str(), 16));
         if (probe) {
             chosen.regular = static_cast<int>(_faces.size());
-            _faces.push_back(FaceInfo{file, true, std::move(probe), false});
+            _faces.push_back(FaceInfo{file, true, true, std::move(probe), false});
             chosen.bold = static_cast<int>(_faces.size());
-            _faces.push_back(FaceInfo{file, true, FontPtr(TTF_OpenFont(file.c_str(), 16)), true});
+            _faces.push_back(
+                FaceInfo{file, true, true, FontPtr(TTF_OpenFont(file.c_str(), 16)), true});
             if (!_faces.back().probe) chosen.bold = chosen.regular;
         } else {
             Log::Warning("font \"" + file + "\" cannot be opened (" + TTF_GetError() +
@@ -117,7 +134,7 @@ int TextRenderer::ChosenFace(const std::string& file, bool bold) {
     return bold ? found->second.bold : found->second.regular;
 }
 
-int TextRenderer::FaceFor(char32_t codepoint, bool bold, int chosen) const {
+int TextRenderer::FaceFor(char32_t codepoint, bool bold, int chosen) {
     if (chosen >= 0 &&
         TTF_GlyphIsProvided32(_faces[static_cast<std::size_t>(chosen)].probe.get(), codepoint)) {
         return chosen;
@@ -127,8 +144,10 @@ int TextRenderer::FaceFor(char32_t codepoint, bool bold, int chosen) const {
     const std::array<int, 3> chain{primary, bold ? KOREAN_BOLD : KOREAN_REGULAR,
                                    bold ? SYMBOL_BOLD : SYMBOL_REGULAR};
     for (int face : chain) {
-        const FaceInfo& info = _faces[static_cast<std::size_t>(face)];
-        if (info.available && TTF_GlyphIsProvided32(info.probe.get(), codepoint)) return face;
+        if (OpenFace(face) &&
+            TTF_GlyphIsProvided32(_faces[static_cast<std::size_t>(face)].probe.get(), codepoint)) {
+            return face;
+        }
     }
     return primary;
 }

@@ -2,7 +2,9 @@
 // missing), Nanum Gothic for Korean and whatever Noto lacks, chosen per character. A label
 // with a font of its own (TextStyle::font, its language's face) writes with that face first
 // and takes only the characters it lacks from the chain; a font file that cannot be opened is
-// reported once and leaves its labels on the chain. Text is
+// reported once and leaves its labels on the chain. The fallback faces (Korean, symbols) are
+// large files: each is opened the first time a character needs it, so a game that writes only
+// Latin labels never holds them. Text is
 // laid out once per (text, size, width) and each coloured run is rendered once, in white, as a
 // texture tinted at draw time: a label that only changes colour or fades costs no rendering.
 #pragma once
@@ -41,6 +43,8 @@ public:
 
     // Number of glyph runs rendered so far (each becomes one cached texture).
     [[nodiscard]] int RenderedRuns() const { return _renderedRuns; }
+    // Whether the Korean fallback face has been opened (it is only when a character needs it).
+    [[nodiscard]] bool KoreanFaceOpen() const;
     void ClearCaches();
 
 private:
@@ -59,6 +63,7 @@ private:
     struct FaceInfo {
         std::string file;
         bool available = false;
+        bool tried = false;       // the probe was opened, or opening it failed
         FontPtr probe;            // a small instance for glyph coverage checks
         bool emboldened = false;  // a label's font drawn bold: the one file, made bold
     };
@@ -98,7 +103,9 @@ private:
     TTF_Font* Font(int face, int pixelSize, int outline);
     // The face of a label's own font file (-1: none, or the file cannot be opened).
     int ChosenFace(const std::string& file, bool bold);
-    int FaceFor(char32_t codepoint, bool bold, int chosen) const;
+    int FaceFor(char32_t codepoint, bool bold, int chosen);
+    // Opens a face's probe the first time it is asked for; false when the file cannot be read.
+    bool OpenFace(int face);
     int TextWidth(int face, int pixelSize, const std::string& text);
     const GlyphRun* Run(int face, int pixelSize, int outline, const std::string& text);
     void Blit(const GlyphRun& run, int x, int y, Color color);

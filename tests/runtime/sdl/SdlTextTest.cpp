@@ -6,6 +6,7 @@
 #include <string>
 
 #include "OffscreenFixture.h"
+#include "runtime/sdl/SdlTextRenderer.h"
 
 using namespace Velmora::Runtime;
 using Velmora::Runtime::Testing::OffscreenTest;
@@ -88,6 +89,25 @@ TEST_F(SdlTextTest, KoreanTextIsDrawn) {
     style.size = 32;
     device().DrawText("\xEC\x8A\xA4\xED\x85\x8C\xEC\x9D\xB4\xEC\xA7\x80", {0, 0, 400, 60}, style);
     EXPECT_GT(LitArea(0, 0, 400, 60).lit, 100);
+}
+
+TEST_F(SdlTextTest, TheKoreanFaceIsOpenedOnlyWhenACharacterNeedsIt) {
+    Sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_NE(target, nullptr);
+    Sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_NE(renderer, nullptr);
+    Sdl::TextRenderer text(renderer.get());
+    ASSERT_TRUE(text.HasFonts());
+    const Sdl::ScreenMapping mapping = Sdl::ScreenMapping::Fit(720, 1280);
+    TextStyle style;
+    style.size = 32;
+    text.Draw("Stage 12 \xC3\xA9t\xC3\xA9", {0, 0, 400, 60}, style, mapping);
+    EXPECT_GT(text.Measure("Coins 1,200", style, 0, mapping).width, 0.0f);
+    EXPECT_FALSE(text.KoreanFaceOpen());
+    const TextExtent korean =
+        text.Measure("\xEC\x8A\xA4\xED\x85\x8C\xEC\x9D\xB4\xEC\xA7\x80", style, 0, mapping);
+    EXPECT_TRUE(text.KoreanFaceOpen());
+    EXPECT_GT(korean.width, 0.0f);
 }
 
 TEST_F(SdlTextTest, ALabelsOwnFontWritesFirstAndTheChainFillsWhatItLacks) {
