@@ -16,8 +16,8 @@ namespace {
 // Slot pitch and the slots' line below the tray's top edge, in canvas units.
 constexpr float SLOT_PITCH = 55.0f;
 constexpr float SLOT_LINE = -50.0f;
-// The flight's progress per second.
-constexpr float FLIGHT_SPEED = 1.0f / Deck::FLIGHT_SECONDS;
+// The flight's progress per second: a quarter of a second end to end.
+constexpr float FLIGHT_SPEED = 4.0f;
 }  // namespace
 
 Vector2 Deck::HomePosition(int idx) {

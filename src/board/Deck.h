@@ -16,9 +16,6 @@
 
 class Deck : public Velmora::Runtime::Cloneable<Deck, Velmora::Runtime::Behaviour> {
 public:
-    // How long a tile flies from the board into its slot (and back for an undo).
-    static constexpr float FLIGHT_SECONDS = 0.25f;
-
     // Slots left to right, set by the scene; the board draws the first nine.
     std::vector<DeckPae*> _paeList;
     // The tray's frame in red, over the frame, and its animator with the state "Pulse";

@@ -131,15 +131,6 @@ void InGameController::SelectBlock(Pae* block) {
     // over, three keys take the locks away, and the board before that is no end of play.
     // The game manager may also start the next level from here.
     JudgePlayEnd();
-    // Nine in the tray and no three among them: no tap can go on, so play ends as soon as
-    // the ninth has landed, unless an undo took a tile back meanwhile.
-    if (_engine && !_engine->IsAvailableToPush()) {
-        DelayCall(
-            [this] {
-                if (_engine && !_engine->IsAvailableToPush()) ReportPlayEnd(false);
-            },
-            Deck::FLIGHT_SECONDS);
-    }
 }
 
 void InGameController::PickBlock(int x1, int y1, int z1) {

@@ -239,36 +239,6 @@ TEST_F(BoardInputTest, AFullTrayRefusesTheTapAndReportsTheLoss) {
     EXPECT_EQ(ends, std::vector<bool>({false}));
 }
 
-TEST_F(BoardInputTest, ANinthTileWithoutThreeEndsPlayOnceItHasLandedWithNoFurtherTap) {
-    struct Case {
-        const char* name;
-        bool ninthMakesThree;
-        bool undoInFlight;
-        std::vector<bool> told;
-    };
-    const std::vector<Case> cases = {
-        {"nine without three", false, false, {false}},
-        {"the ninth makes three", true, false, {}},
-        {"taken back before it lands", false, true, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ends.clear();
-        ASSERT_TRUE(Load(TenPictures().Text(), 10));
-        std::vector<Cell> taps = {P(0, 0), P(0, 1)};
-        for (int picture = 1; picture < 8; ++picture) taps.push_back(P(picture, 0));
-        if (c.ninthMakesThree) taps.back() = P(0, 2);
-        for (const Cell& cell : taps) Tap(cell);
-        // The ninth is still on its way into the tray.
-        EXPECT_TRUE(ends.empty());
-        if (c.undoInFlight) {
-            ASSERT_TRUE(controller->Undo());
-        }
-        Wait(1.0);
-        EXPECT_EQ(ends, c.told);
-    }
-}
-
 TEST_F(BoardInputTest, TakingATileCracksStonesAndMeltsIceBesideIt) {
     MapDraft map;
     map.Put(4, 4, 0, 1)
