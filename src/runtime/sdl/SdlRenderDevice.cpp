@@ -56,6 +56,7 @@ void SdlRenderDevice::SetMapping(const ScreenMapping& mapping) {
 
 void SdlRenderDevice::ClearCaches() {
     _sprites.Clear();
+    _layer.reset();
     _text.ClearCaches();
     _pictureValid = false;
 }
@@ -255,6 +256,44 @@ void SdlRenderDevice::DrawText(std::string_view text, const Rect& rect, const Te
 TextExtent SdlRenderDevice::MeasureText(std::string_view text, const TextStyle& style,
                                         float maxWidth) {
     return _text.Measure(text, style, maxWidth, _mapping);
+}
+
+bool SdlRenderDevice::BeginLayer() {
+    // A GPU frame already lives in a texture of the platform's; the layer is for the
+    // software renderer, whose blending is what a layer saves.
+    if (_inLayer || !KeepsPicture() || SDL_GetRenderTarget(_renderer) != nullptr) return false;
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) return false;
+    if (!_layer || width != _layerWidth || height != _layerHeight) {
+        // The frame's own format, so that blending into the layer gives the frame's pixels.
+        SDL_Window* window = SDL_RenderGetWindow(_renderer);
+        const Uint32 format = window ? SDL_GetWindowPixelFormat(window)
+                                     : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+        _layer.reset(SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!_layer) return false;
+        SDL_SetTextureBlendMode(_layer.get(), SDL_BLENDMODE_NONE);
+        _layerWidth = width;
+        _layerHeight = height;
+    }
+    if (SDL_SetRenderTarget(_renderer, _layer.get()) != 0) return false;
+    _inLayer = true;
+    ApplyClip();
+    return true;
+}
+
+void SdlRenderDevice::EndLayer() {
+    if (!_inLayer) return;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    _inLayer = false;
+    ApplyClip();
+}
+
+void SdlRenderDevice::DrawLayer(const Rect& rect) {
+    if (!_layer || _inLayer) return;
+    const SDL_Rect clip = _clips.empty() ? _mapping.Viewport() : _clips.back();
+    const SDL_Rect pixels = Intersect(clip, _mapping.PixelRect(rect));
+    if (pixels.w <= 0 || pixels.h <= 0) return;
+    SDL_RenderCopy(_renderer, _layer.get(), &pixels, &pixels);
 }
 
 void SdlRenderDevice::PushClip(const Rect& rect) {

@@ -40,6 +40,10 @@ public:
     void PushClip(const Rect& rect) override;
     void PopClip() override;
     [[nodiscard]] bool KeepsPicture() const override { return _retained && _pictureValid; }
+    // A texture beside a software frame; a frame kept in a texture has no layer.
+    [[nodiscard]] bool BeginLayer() override;
+    void EndLayer() override;
+    void DrawLayer(const Rect& rect) override;
 
     // Whether the output keeps its pixels from one frame to the next (a software renderer's
     // surface, a target texture); the platform says so once it knows its renderer.
@@ -77,6 +81,10 @@ private:
     LruCache<std::uint64_t, TexturePtr> _sprites{SPRITE_CACHE};
     std::set<std::string> _failed;  // sprite names already reported as undrawable
     std::vector<SDL_Rect> _clips;
+    TexturePtr _layer;
+    int _layerWidth = 0;
+    int _layerHeight = 0;
+    bool _inLayer = false;
     int _rasterized = 0;
     int _fromCache = 0;
     bool _retained = false;
