@@ -49,6 +49,7 @@ SdlRenderDevice::~SdlRenderDevice() {
 
 void SdlRenderDevice::SetMapping(const ScreenMapping& mapping) {
     _mapping = mapping;
+    TouchWhole();
     _pictureValid = false;
     _clips.clear();
     ApplyClip();
@@ -66,7 +67,17 @@ void SdlRenderDevice::ApplyClip() {
     SDL_RenderSetClipRect(_renderer, &clip);
 }
 
+bool SdlRenderDevice::TakeTouched(std::vector<SDL_Rect>& rects) {
+    rects.clear();
+    const bool whole = _touchedWhole;
+    if (!whole) rects.swap(_touched);
+    _touched.clear();
+    _touchedWhole = false;
+    return whole;
+}
+
 void SdlRenderDevice::Clear(Color color) {
+    if (!_inLayer) TouchWhole();
     // The letterbox bars are black whatever the scene's background.
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -112,6 +123,7 @@ SDL_Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite, int width, int
 }
 
 void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
+    TouchUnclipped();
     const Color color = sprite.tint * draw.color;
     if (color.a <= 0.0f || draw.scaleX == 0.0f || draw.scaleY == 0.0f) return;
     if (draw.dest.w <= 0.0f || draw.dest.h <= 0.0f) return;
@@ -240,6 +252,7 @@ void SdlRenderDevice::DrawRadial(SDL_Texture* texture, const SpriteDraw& draw, f
 }
 
 void SdlRenderDevice::FillRect(const Rect& rect, Color color) {
+    TouchUnclipped();
     if (color.a <= 0.0f) return;
     const SDL_Rect pixels = _mapping.PixelRect(rect);
     SDL_SetRenderDrawBlendMode(_renderer,
@@ -250,6 +263,7 @@ void SdlRenderDevice::FillRect(const Rect& rect, Color color) {
 }
 
 void SdlRenderDevice::DrawText(std::string_view text, const Rect& rect, const TextStyle& style) {
+    TouchUnclipped();
     _text.Draw(text, rect, style, _mapping);
 }
 
@@ -290,6 +304,7 @@ void SdlRenderDevice::EndLayer() {
 
 void SdlRenderDevice::DrawLayer(const Rect& rect) {
     if (!_layer || _inLayer) return;
+    TouchUnclipped();
     const SDL_Rect clip = _clips.empty() ? _mapping.Viewport() : _clips.back();
     const SDL_Rect pixels = Intersect(clip, _mapping.PixelRect(rect));
     if (pixels.w <= 0 || pixels.h <= 0) return;
@@ -298,6 +313,15 @@ void SdlRenderDevice::DrawLayer(const Rect& rect) {
 
 void SdlRenderDevice::PushClip(const Rect& rect) {
     const SDL_Rect outer = _clips.empty() ? _mapping.Viewport() : _clips.back();
+    // Whatever is drawn until the matching PopClip stays inside the outermost clip.
+    if (_clips.empty() && !_inLayer) {
+        _touched.push_back(Intersect(outer, _mapping.PixelRect(rect)));
+        // Frames drawn with nobody taking them (offscreen) make it the whole frame.
+        if (_touched.size() > MAX_TOUCHED) {
+            _touched.clear();
+            _touchedWhole = true;
+        }
+    }
     _clips.push_back(Intersect(outer, _mapping.PixelRect(rect)));
     ApplyClip();
 }
