@@ -1,7 +1,7 @@
 // The board drawn frame by frame as the game draws it, only the rectangles around what
 // changed, against the same frames drawn whole: through taps, tiles in flight, a match, a
 // shuffle and the hint, every pixel agrees, while the frames of a flight redraw far less than
-// the whole frame.
+// the whole frame, most of the board coming from the layer of its settled tiles.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -31,6 +31,10 @@ protected:
         Frame(script);
         const bool drew = partialPass.Render(world, partial.Device());
         drawnAreas.push_back(drew ? partialPass.DrawnArea() : 0.0f);
+        if (drew) {
+            mostLayered = std::max(mostLayered, partialPass.LayeredCommands());
+            if (partialPass.LayeredCommands() > 0) ++layeredFrames;
+        }
     }
     void Steps(int count, int compareEvery, const std::string& what) {
         for (int i = 0; i < count; ++i) {
@@ -67,6 +71,8 @@ protected:
     Velmora::Runtime::DrawPass partialPass;
     Velmora::Runtime::DrawPass wholePass;
     std::vector<float> drawnAreas;
+    std::size_t mostLayered = 0;  // commands copied from the kept layer in one frame
+    int layeredFrames = 0;
     int comparisons = 0;
 };
 
@@ -87,6 +93,8 @@ TEST_F(BoardRedrawTest, PiecewiseFramesEqualWholeOnesThroughTapsMatchesAndAShuff
     TapAndWatch(three[0], "first tap");
     const float flightMax = *std::max_element(
         drawnAreas.begin() + static_cast<std::ptrdiff_t>(flightStart) + 1, drawnAreas.end());
+    // The settled board under the flying tile comes from the kept layer.
+    EXPECT_GT(mostLayered, partialPass.Gathered().Size() / 2);
     TapAndWatch(three[1], "second tap");
     TapAndWatch(three[2], "match");
     Steps(30, 5, "after the match");
@@ -97,6 +105,7 @@ TEST_F(BoardRedrawTest, PiecewiseFramesEqualWholeOnesThroughTapsMatchesAndAShuff
     Steps(30, 3, "hint");
 
     EXPECT_GT(comparisons, 60);
+    EXPECT_GT(layeredFrames, 40);
     // A tile's flight redraws a small part of the frame.
     EXPECT_GT(flightMax, 0.0f);
     EXPECT_LT(flightMax, FRAME_AREA * 0.25f);

@@ -187,6 +187,7 @@ void DrawDamage::Add(Rect rect) {
 
 bool DrawDamage::Compare(const DrawList& before, const DrawList& now, IRenderDevice& device) {
     _rects.clear();
+    _head = 0;
     if (!(before.Background() == now.Background()) || now.Background().a < 1.0f) return false;
     const auto old = before.Commands();
     const auto next = now.Commands();
@@ -196,6 +197,7 @@ bool DrawDamage::Compare(const DrawList& before, const DrawList& now, IRenderDev
     const std::size_t shorter = std::min(old.size(), next.size());
     std::size_t head = 0;
     while (head < shorter && old[head].SameAs(next[head])) ++head;
+    _head = head;
     std::size_t tail = 0;
     while (tail < shorter - head &&
            old[old.size() - 1 - tail].SameAs(next[next.size() - 1 - tail])) {

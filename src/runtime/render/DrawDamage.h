@@ -40,11 +40,19 @@ public:
     // The damaged area in square screen units.
     [[nodiscard]] float Area() const;
 
+    // After a Compare that returned true: how many commands at the start of both lists are
+    // the same; whether the command `i` of the new list keeps its place among the unchanged
+    // ones, and the index of its equal in the old list (-1: none).
+    [[nodiscard]] std::size_t Head() const { return _head; }
+    [[nodiscard]] bool Kept(std::size_t i) const { return _kept[i]; }
+    [[nodiscard]] std::int32_t MatchOf(std::size_t i) const { return _match[i]; }
+
 private:
     void Add(Rect rect);
     void Join();
 
     std::vector<Rect> _rects;
+    std::size_t _head = 0;
     // Kept between frames so that comparing allocates nothing on a steady board.
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> _byHash;
     std::unordered_map<std::uint64_t, std::size_t> _taken;

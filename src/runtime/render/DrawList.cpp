@@ -49,6 +49,10 @@ void DrawList::AddText(std::string_view text, const Rect& rect, const TextStyle&
     command.style = style;
 }
 
+void DrawList::Add(const DrawCommand& command) {
+    Next() = command;
+}
+
 bool DrawList::SameAs(const DrawList& other) const {
     if (!(_background == other._background) || _used != other._used) return false;
     for (std::size_t i = 0; i < _used; ++i) {

@@ -35,6 +35,9 @@ public:
     void AddSprite(const Sprite& sprite, const SpriteDraw& draw);
     void AddRect(const Rect& rect, Color color);
     void AddText(std::string_view text, const Rect& rect, const TextStyle& style);
+    // A copy of a command of another list (its sprite pointer is only valid as long as the
+    // other list's).
+    void Add(const DrawCommand& command);
 
     [[nodiscard]] Color Background() const { return _background; }
     [[nodiscard]] std::span<const DrawCommand> Commands() const {

@@ -82,6 +82,16 @@ public:
     // over it gives the whole picture. A device whose pixels are lost between frames (or on
     // a resize) says no, and is drawn whole.
     [[nodiscard]] virtual bool KeepsPicture() const { return false; }
+
+    // A kept layer beside the frame, for the part of the picture that stands still while
+    // something moves over it: between BeginLayer and EndLayer every call draws into the
+    // layer instead of the frame; DrawLayer copies the layer's pixels inside `rect` (and the
+    // clip) onto the frame as they are, without blending. A device without layers answers
+    // false to BeginLayer and is drawn without one. The layer's pixels are lost with the
+    // frame's (KeepsPicture turns false).
+    [[nodiscard]] virtual bool BeginLayer() { return false; }
+    virtual void EndLayer() {}
+    virtual void DrawLayer(const Rect& rect) { (void)rect; }
 };
 
 }  // namespace Velmora::Runtime

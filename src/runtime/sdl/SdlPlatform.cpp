@@ -270,11 +270,13 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event, Input& input) 
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
             _dirty = true;
+            _presentWhole = true;
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
             UpdateMapping();
             _dirty = true;
+            _presentWhole = true;
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
@@ -283,6 +285,7 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event, Input& input) 
         case SDL_WINDOWEVENT_RESTORED:
             Pause(false);
             _dirty = true;
+            _presentWhole = true;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             input.ReleaseAll();
@@ -299,7 +302,10 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event, Input& input) 
 void SdlPlatform::Pause(bool paused) {
     if (paused == _paused) return;
     _paused = paused;
-    if (!paused) _dirty = true;
+    if (!paused) {
+        _dirty = true;
+        _presentWhole = true;
+    }
     if (_onPause) _onPause(paused);
 }
 
@@ -315,7 +321,19 @@ void SdlPlatform::EndFrame() {
             SDL_RenderPresent(_renderer.get());
             SDL_SetRenderTarget(_renderer.get(), _frame.get());
         } else {
-            SDL_RenderPresent(_renderer.get());
+            // A software window shows again only the rectangles drawn since the last
+            // frame: the rest of its surface on the display is as it was.
+            const bool whole = _device->TakeTouched(_touched) || _presentWhole;
+            _presentWhole = false;
+            if (whole) {
+                SDL_RenderPresent(_renderer.get());
+            } else if (!_touched.empty()) {
+                SDL_RenderFlush(_renderer.get());
+                if (SDL_UpdateWindowSurfaceRects(_window.get(), _touched.data(),
+                                                 static_cast<int>(_touched.size())) != 0) {
+                    SDL_RenderPresent(_renderer.get());
+                }
+            }
         }
     }
     _dirty = false;
@@ -363,6 +381,7 @@ void SdlPlatform::SetFullscreen(bool fullscreen) {
     _options.fullscreen = IsFullscreen();
     UpdateMapping();
     _dirty = true;
+    _presentWhole = true;
 }
 
 bool SdlPlatform::IsFullscreen() const {

@@ -120,6 +120,8 @@ private:
     WindowPtr _window;
     SurfacePtr _surface;  // the offscreen picture
     RendererPtr _renderer;
+    std::vector<SDL_Rect> _touched;  // what the frame drew, shown again on a software window
+    bool _presentWhole = true;       // the window's picture on the display was lost
     TexturePtr _frame;  // what a GPU renderer draws into (null: the window or picture itself)
     std::unique_ptr<SdlRenderDevice> _device;
     std::unique_ptr<SdlAudioDevice> _audio;

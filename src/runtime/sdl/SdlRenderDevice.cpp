@@ -49,6 +49,7 @@ SdlRenderDevice::~SdlRenderDevice() {
 
 void SdlRenderDevice::SetMapping(const ScreenMapping& mapping) {
     _mapping = mapping;
+    TouchWhole();
     _pictureValid = false;
     _clips.clear();
     ApplyClip();
@@ -56,6 +57,7 @@ void SdlRenderDevice::SetMapping(const ScreenMapping& mapping) {
 
 void SdlRenderDevice::ClearCaches() {
     _sprites.Clear();
+    _layer.reset();
     _text.ClearCaches();
     _pictureValid = false;
 }
@@ -65,7 +67,17 @@ void SdlRenderDevice::ApplyClip() {
     SDL_RenderSetClipRect(_renderer, &clip);
 }
 
+bool SdlRenderDevice::TakeTouched(std::vector<SDL_Rect>& rects) {
+    rects.clear();
+    const bool whole = _touchedWhole;
+    if (!whole) rects.swap(_touched);
+    _touched.clear();
+    _touchedWhole = false;
+    return whole;
+}
+
 void SdlRenderDevice::Clear(Color color) {
+    if (!_inLayer) TouchWhole();
     // The letterbox bars are black whatever the scene's background.
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -111,6 +123,7 @@ SDL_Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite, int width, int
 }
 
 void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
+    TouchUnclipped();
     const Color color = sprite.tint * draw.color;
     if (color.a <= 0.0f || draw.scaleX == 0.0f || draw.scaleY == 0.0f) return;
     if (draw.dest.w <= 0.0f || draw.dest.h <= 0.0f) return;
@@ -239,6 +252,7 @@ void SdlRenderDevice::DrawRadial(SDL_Texture* texture, const SpriteDraw& draw, f
 }
 
 void SdlRenderDevice::FillRect(const Rect& rect, Color color) {
+    TouchUnclipped();
     if (color.a <= 0.0f) return;
     const SDL_Rect pixels = _mapping.PixelRect(rect);
     SDL_SetRenderDrawBlendMode(_renderer,
@@ -249,6 +263,7 @@ void SdlRenderDevice::FillRect(const Rect& rect, Color color) {
 }
 
 void SdlRenderDevice::DrawText(std::string_view text, const Rect& rect, const TextStyle& style) {
+    TouchUnclipped();
     _text.Draw(text, rect, style, _mapping);
 }
 
@@ -257,8 +272,56 @@ TextExtent SdlRenderDevice::MeasureText(std::string_view text, const TextStyle& 
     return _text.Measure(text, style, maxWidth, _mapping);
 }
 
+bool SdlRenderDevice::BeginLayer() {
+    // A GPU frame already lives in a texture of the platform's; the layer is for the
+    // software renderer, whose blending is what a layer saves.
+    if (_inLayer || !KeepsPicture() || SDL_GetRenderTarget(_renderer) != nullptr) return false;
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) return false;
+    if (!_layer || width != _layerWidth || height != _layerHeight) {
+        // The frame's own format, so that blending into the layer gives the frame's pixels.
+        SDL_Window* window = SDL_RenderGetWindow(_renderer);
+        const Uint32 format = window ? SDL_GetWindowPixelFormat(window)
+                                     : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+        _layer.reset(SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!_layer) return false;
+        SDL_SetTextureBlendMode(_layer.get(), SDL_BLENDMODE_NONE);
+        _layerWidth = width;
+        _layerHeight = height;
+    }
+    if (SDL_SetRenderTarget(_renderer, _layer.get()) != 0) return false;
+    _inLayer = true;
+    ApplyClip();
+    return true;
+}
+
+void SdlRenderDevice::EndLayer() {
+    if (!_inLayer) return;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    _inLayer = false;
+    ApplyClip();
+}
+
+void SdlRenderDevice::DrawLayer(const Rect& rect) {
+    if (!_layer || _inLayer) return;
+    TouchUnclipped();
+    const SDL_Rect clip = _clips.empty() ? _mapping.Viewport() : _clips.back();
+    const SDL_Rect pixels = Intersect(clip, _mapping.PixelRect(rect));
+    if (pixels.w <= 0 || pixels.h <= 0) return;
+    SDL_RenderCopy(_renderer, _layer.get(), &pixels, &pixels);
+}
+
 void SdlRenderDevice::PushClip(const Rect& rect) {
     const SDL_Rect outer = _clips.empty() ? _mapping.Viewport() : _clips.back();
+    // Whatever is drawn until the matching PopClip stays inside the outermost clip.
+    if (_clips.empty() && !_inLayer) {
+        _touched.push_back(Intersect(outer, _mapping.PixelRect(rect)));
+        // Frames drawn with nobody taking them (offscreen) make it the whole frame.
+        if (_touched.size() > MAX_TOUCHED) {
+            _touched.clear();
+            _touchedWhole = true;
+        }
+    }
     _clips.push_back(Intersect(outer, _mapping.PixelRect(rect)));
     ApplyClip();
 }

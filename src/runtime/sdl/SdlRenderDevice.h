@@ -23,6 +23,7 @@ class SdlRenderDevice final : public IRenderDevice {
 public:
     static constexpr std::size_t SPRITE_CACHE = 2048;
     static constexpr int MAX_RASTER_SIZE = 4096;
+    static constexpr std::size_t MAX_TOUCHED = 64;
 
     explicit SdlRenderDevice(SDL_Renderer* renderer);
     ~SdlRenderDevice() override;
@@ -40,12 +41,24 @@ public:
     void PushClip(const Rect& rect) override;
     void PopClip() override;
     [[nodiscard]] bool KeepsPicture() const override { return _retained && _pictureValid; }
+    // A texture beside a software frame; a frame kept in a texture has no layer.
+    [[nodiscard]] bool BeginLayer() override;
+    void EndLayer() override;
+    void DrawLayer(const Rect& rect) override;
 
     // Whether the output keeps its pixels from one frame to the next (a software renderer's
     // surface, a target texture); the platform says so once it knows its renderer.
     void SetRetained(bool retained) { _retained = retained; }
     // The output's pixels were lost (a device reset): the next picture is drawn whole.
-    void LosePicture() { _pictureValid = false; }
+    void LosePicture() {
+        _pictureValid = false;
+        _touchedWhole = true;
+    }
+
+    // The pixel rectangles of the frame drawn since the last call, for a window that shows
+    // only those again; true when the whole frame may have changed (a clear, a draw outside
+    // any clip, a resize), then `rects` is left empty.
+    bool TakeTouched(std::vector<SDL_Rect>& rects);
 
     // Keeps sprite pictures in `folder` between runs (see SdlRasterCache.h); empty: none.
     void SetRasterCache(std::filesystem::path folder) {
@@ -77,6 +90,17 @@ private:
     LruCache<std::uint64_t, TexturePtr> _sprites{SPRITE_CACHE};
     std::set<std::string> _failed;  // sprite names already reported as undrawable
     std::vector<SDL_Rect> _clips;
+    void TouchWhole() { _touchedWhole = true; }
+    void TouchUnclipped() {
+        if (_clips.empty() && !_inLayer) _touchedWhole = true;
+    }
+
+    TexturePtr _layer;
+    std::vector<SDL_Rect> _touched;
+    bool _touchedWhole = true;
+    int _layerWidth = 0;
+    int _layerHeight = 0;
+    bool _inLayer = false;
     int _rasterized = 0;
     int _fromCache = 0;
     bool _retained = false;

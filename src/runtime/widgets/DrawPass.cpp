@@ -221,9 +221,10 @@ void DrawPass::Draw(IRenderDevice& device) {
     const DrawList& now = _lists[_gathered];
     if (_drawnValid && _drawnDevice == &device && device.KeepsPicture() &&
         _damage.Compare(_lists[_drawn], now, device)) {
-        _damage.Redraw(now, device);
+        _layer.Redraw(now, _damage, device);
         _drawnArea = _damage.Area();
     } else {
+        _layer.Drop();
         now.Replay(device);
         _drawnArea = static_cast<float>(REFERENCE_WIDTH) * static_cast<float>(REFERENCE_HEIGHT);
     }

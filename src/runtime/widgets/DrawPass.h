@@ -10,7 +10,8 @@
 //
 // On a device that keeps its picture between frames (the SDL window and offscreen picture)
 // only the damaged rectangles are drawn again (see DrawDamage.h), so a frame costs what
-// moved, not the whole board.
+// moved, not the whole board; where the device keeps a layer, the still start of the picture
+// (the board's settled tiles under a flying one) is copied from it (see SettledLayer.h).
 //
 // A frame driver that first asks whether to draw and then draws (Sdl::RunGame's hooks) uses
 // Changed and DrawWorld instead.
@@ -21,6 +22,7 @@
 
 #include "runtime/render/DrawDamage.h"
 #include "runtime/render/DrawList.h"
+#include "runtime/render/SettledLayer.h"
 #include "runtime/view/VisualPose.h"
 
 namespace Velmora::Runtime {
@@ -55,6 +57,8 @@ public:
     // damaged rectangles around what changed.
     [[nodiscard]] float DrawnArea() const { return _drawnArea; }
     [[nodiscard]] const DrawDamage& Damage() const { return _damage; }
+    // How many commands of the last picture drawn came from the kept layer.
+    [[nodiscard]] std::size_t LayeredCommands() const { return _layer.Held(); }
 
     // Sprites left out of the last picture because they lay wholly outside the frame.
     [[nodiscard]] int CulledSprites() const { return _culled; }
@@ -74,6 +78,7 @@ private:
     IRenderDevice* _lastDevice = nullptr;
     IRenderDevice* _drawnDevice = nullptr;
     DrawDamage _damage;
+    SettledLayer _layer;
     float _drawnArea = 0.0f;
     std::uint64_t _gatheredFrame = 0;
     const World* _gatheredWorld = nullptr;

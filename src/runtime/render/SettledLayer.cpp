@@ -1,0 +1,92 @@
+// The still start of a picture kept in a layer; see SettledLayer.h.
+#include "runtime/render/SettledLayer.h"
+
+#include <cstdint>
+
+namespace Velmora::Runtime {
+
+namespace {
+
+bool Meet(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
+bool SettledLayer::Shrink(const DrawList& now, const DrawDamage& damage, IRenderDevice& device) {
+    // The layer showed the start of the picture drawn last. It keeps the run at the start of
+    // `now` whose commands all stayed in their places among those it showed; the ones it
+    // showed that are gone from that run (a tile taken) are drawn out of it where they lay.
+    const auto commands = now.Commands();
+    const auto held = static_cast<std::int32_t>(_held.Size());
+    std::size_t run = 0;
+    while (run < commands.size() && damage.Kept(run) && damage.MatchOf(run) < held) ++run;
+    if (run < MIN_COMMANDS || !device.BeginLayer()) return false;
+    _next.Clear(now.Background());
+    for (std::size_t i = 0; i < run; ++i) _next.Add(commands[i]);
+    if (_own.Compare(_held, _next, device)) {
+        _own.Redraw(_next, device);
+    } else {
+        _next.Replay(device);
+    }
+    device.EndLayer();
+    std::swap(_held, _next);
+    return true;
+}
+
+bool SettledLayer::Update(const DrawList& now, const DrawDamage& damage, IRenderDevice& device) {
+    const auto commands = now.Commands();
+    const std::size_t head = damage.Head();
+    const bool steady = head == _lastHead;
+    _lastHead = head;
+    if (_valid && !(_held.Background() == now.Background())) _valid = false;
+    if (_valid && _held.Size() > head) _valid = Shrink(now, damage, device);
+    if (!_valid) {
+        if (head < MIN_COMMANDS || !device.BeginLayer()) return false;
+        _held.Clear(now.Background());
+        for (std::size_t i = 0; i < head; ++i) _held.Add(commands[i]);
+        _held.Replay(device);
+        device.EndLayer();
+        _valid = true;
+        return true;
+    }
+    // Drawn over what the layer shows, the commands that stood still since give the layer
+    // of the longer start.
+    if (steady && head > _held.Size()) {
+        if (!device.BeginLayer()) {
+            _valid = false;
+            return false;
+        }
+        for (std::size_t i = _held.Size(); i < head; ++i) {
+            DrawList::ReplayOne(commands[i], device);
+            _held.Add(commands[i]);
+        }
+        device.EndLayer();
+    }
+    return true;
+}
+
+void SettledLayer::Redraw(const DrawList& now, const DrawDamage& damage, IRenderDevice& device) {
+    if (damage.Rects().empty()) return;
+    const bool layered = Update(now, damage, device);
+    const auto commands = now.Commands();
+    const std::size_t from = layered ? _held.Size() : 0;
+    _bounds.resize(commands.size());
+    for (std::size_t i = from; i < commands.size(); ++i) {
+        _bounds[i] = CommandBounds(commands[i], device);
+    }
+    for (const Rect& rect : damage.Rects()) {
+        device.PushClip(rect);
+        if (layered) {
+            device.DrawLayer(rect);
+        } else {
+            device.FillRect(rect, now.Background());
+        }
+        for (std::size_t i = from; i < commands.size(); ++i) {
+            if (Meet(_bounds[i], rect)) DrawList::ReplayOne(commands[i], device);
+        }
+        device.PopClip();
+    }
+}
+
+}  // namespace Velmora::Runtime
