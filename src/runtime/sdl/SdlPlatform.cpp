@@ -274,6 +274,9 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event, Input& input) 
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
+            // A new window size gives the software renderer a new surface: what was kept
+            // of the last picture is gone even when the letterbox ends up the same.
+            _device->LosePicture();
             UpdateMapping();
             _dirty = true;
             _presentWhole = true;
@@ -379,6 +382,7 @@ void SdlPlatform::SetFullscreen(bool fullscreen) {
         Log::Warning(std::string("full screen refused: ") + SDL_GetError());
     }
     _options.fullscreen = IsFullscreen();
+    _device->LosePicture();
     UpdateMapping();
     _dirty = true;
     _presentWhole = true;

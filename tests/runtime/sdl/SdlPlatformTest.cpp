@@ -146,6 +146,26 @@ TEST_F(SdlPlatformTest, OffscreenFramesAreNeverPresentedOrPaced) {
     EXPECT_TRUE(platform.IsDirty());
 }
 
+// A resized window gets a new surface from the software renderer, so what the device kept
+// of the last picture must not be trusted: the next frame is drawn whole.
+TEST_F(SdlPlatformTest, AWindowSizeChangeForgetsTheKeptPicture) {
+    for (const Uint8 change : {SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESIZED}) {
+        Input input;
+        platform.PumpEvents(input);
+        platform.BeginFrame();
+        device().Clear(Color::Black());
+        platform.EndFrame();
+        ASSERT_TRUE(device().KeepsPicture());
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = change;
+        SDL_PushEvent(&event);
+        platform.PumpEvents(input);
+        EXPECT_FALSE(device().KeepsPicture()) << static_cast<int>(change);
+        EXPECT_TRUE(platform.IsDirty());
+    }
+}
+
 TEST_F(SdlPlatformTest, ScreenshotRunDrawsItsFramesAndSavesTheLast) {
     const Sprite red = SvgSprite("red", "#ff0000");
     const int frames = 3;
