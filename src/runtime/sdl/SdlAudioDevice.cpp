@@ -18,15 +18,46 @@ int MixerVolume(float volume) {
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice(bool open) {
-    if (!open) return;
+    if (!open) {
+        _opened = true;
+        return;
+    }
+    // An SDL thread, so that SDL frees what it keeps per thread (its error text) at the end.
+    _opener = SDL_CreateThread(
+        [](void* self) {
+            auto* device = static_cast<SdlAudioDevice*>(self);
+            device->Open();
+            device->_opened = true;
+            // Wake a loop that sleeps until input, so pending music starts now.
+            if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
+                SDL_Event event{};
+                event.type = SDL_USEREVENT;
+                SDL_PushEvent(&event);
+            }
+            return 0;
+        },
+        "audio-open", this);
+    if (_opener == nullptr) {
+        Open();
+        _opened = true;
+    }
+}
+
+void SdlAudioDevice::JoinOpener() {
+    if (_opener == nullptr) return;
+    SDL_WaitThread(_opener, nullptr);
+    _opener = nullptr;
+}
+
+void SdlAudioDevice::Open() {
     _subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!_subsystem) {
-        Log::Warning(std::string("no audio: ") + SDL_GetError());
+        _openFailure = std::string("no audio: ") + SDL_GetError();
         return;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warning(std::string("no audio: ") + Mix_GetError());
+        _openFailure = std::string("no audio: ") + Mix_GetError();
         // Without a device the subsystem would only keep a thread probing for one.
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -37,7 +68,33 @@ SdlAudioDevice::SdlAudioDevice(bool open) {
     _open = true;
 }
 
+bool SdlAudioDevice::IsOpen() {
+    JoinOpener();
+    Settled();
+    return _open;
+}
+
+bool SdlAudioDevice::Settled() {
+    if (!_opened) return false;
+    JoinOpener();
+    if (!_openFailure.empty()) {
+        Log::Warning(_openFailure);  // said here, on the game's thread
+        _openFailure.clear();
+    }
+    if (_pendingMusic) {
+        const AudioClip clip = std::move(*_pendingMusic);
+        _pendingMusic.reset();
+        StartMusic(clip, _pendingLoop);
+    }
+    return true;
+}
+
+void SdlAudioDevice::Poll() {
+    Settled();
+}
+
 SdlAudioDevice::~SdlAudioDevice() {
+    JoinOpener();
     if (_open) {
         Mix_HaltMusic();
         Mix_HaltChannel(-1);
@@ -75,6 +132,15 @@ Mix_Chunk* SdlAudioDevice::Chunk(const AudioClip& clip) {
 }
 
 void SdlAudioDevice::PlayMusic(const AudioClip& clip, bool loop) {
+    if (!Settled()) {
+        _pendingMusic = clip;
+        _pendingLoop = loop;
+        return;
+    }
+    StartMusic(clip, loop);
+}
+
+void SdlAudioDevice::StartMusic(const AudioClip& clip, bool loop) {
     if (!_open) return;
     Mix_Music* music = Music(clip);
     if (music == nullptr) return;
@@ -84,20 +150,22 @@ void SdlAudioDevice::PlayMusic(const AudioClip& clip, bool loop) {
 }
 
 void SdlAudioDevice::StopMusic() {
-    if (_open) Mix_HaltMusic();
+    _pendingMusic.reset();
+    if (Settled() && _open) Mix_HaltMusic();
 }
 
 bool SdlAudioDevice::IsMusicPlaying() const {
+    if (!_opened) return _pendingMusic.has_value();
     return _open && Mix_PlayingMusic() != 0;
 }
 
 void SdlAudioDevice::SetMusicVolume(float volume) {
     _musicVolume = volume;
-    if (_open) Mix_VolumeMusic(MixerVolume(volume));
+    if (Settled() && _open) Mix_VolumeMusic(MixerVolume(volume));
 }
 
 void SdlAudioDevice::PlayEffect(const AudioClip& clip, float volume) {
-    if (!_open) return;
+    if (!Settled() || !_open) return;
     Mix_Chunk* chunk = Chunk(clip);
     if (chunk == nullptr) return;
     const int channel = Mix_PlayChannel(-1, chunk, 0);
@@ -106,7 +174,7 @@ void SdlAudioDevice::PlayEffect(const AudioClip& clip, float volume) {
 }
 
 void SdlAudioDevice::StopEffects() {
-    if (_open) Mix_HaltChannel(-1);
+    if (Settled() && _open) Mix_HaltChannel(-1);
 }
 
 }  // namespace Velmora::Runtime::Sdl

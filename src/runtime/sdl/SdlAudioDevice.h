@@ -1,10 +1,15 @@
 // The audio device on SDL2_mixer: music streams through the mixer's music voice, effects are
 // decoded once into memory and played on free channels so they overlap. With no sound card
 // (CI) the dummy audio driver stands in; if the mixer cannot open at all the device stays
-// silent and says so once in the log.
+// silent and says so once in the log. Opening a sound device can take a tenth of a second
+// (longer where there is none to find), so it opens on a thread of its own while the first
+// frame is drawn: music asked for meanwhile starts as soon as it is open, effects are skipped.
 #pragma once
 
+#include <atomic>
+#include <optional>
 #include <set>
+#include <string>
 #include <unordered_map>
 
 #include "runtime/audio/AudioDevice.h"
@@ -22,7 +27,11 @@ public:
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
-    [[nodiscard]] bool IsOpen() const { return _open; }
+    // Waits for the opening to finish.
+    [[nodiscard]] bool IsOpen();
+    // Starts the music asked for while the device was opening, once it is open; called every
+    // frame.
+    void Poll();
 
     void PlayMusic(const AudioClip& clip, bool loop) override;
     void StopMusic() override;
@@ -37,9 +46,20 @@ private:
     Mix_Music* Music(const AudioClip& clip);
     Mix_Chunk* Chunk(const AudioClip& clip);
     void ReportOnce(const AudioClip& clip, const char* what);
+    void Open();
+    // True once the opening has finished (either way); starts pending music then.
+    bool Settled();
+    void StartMusic(const AudioClip& clip, bool loop);
 
+    void JoinOpener();
+
+    SDL_Thread* _opener = nullptr;
+    std::atomic<bool> _opened{false};  // the opener has finished
     bool _open = false;
     bool _subsystem = false;
+    std::optional<AudioClip> _pendingMusic;
+    bool _pendingLoop = false;
+    std::string _openFailure;  // written by the opener, logged once it has finished
     float _musicVolume = 1.0f;
     float _pitch = 1.0f;
     std::unordered_map<std::uint64_t, MusicPtr> _music;

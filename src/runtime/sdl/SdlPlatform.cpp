@@ -262,6 +262,7 @@ bool SdlPlatform::PumpEvents(Input& input) {
                 break;
         }
     }
+    if (_audio) _audio->Poll();
     return quit;
 }
 

@@ -36,16 +36,31 @@ std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {
 }
 
 // A word at a time: the background alone is 3.5 MiB of pixels.
-std::uint64_t Checksum(const std::string& pixels, std::size_t offset) {
+std::uint64_t Checksum(const char* pixels, std::size_t size) {
     std::uint64_t hash = 0xcbf29ce484222325ull;
-    std::size_t i = offset;
-    for (; i + 8 <= pixels.size(); i += 8) {
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
         std::uint64_t word = 0;
-        std::memcpy(&word, pixels.data() + i, 8);
+        std::memcpy(&word, pixels + i, 8);
         hash = (hash ^ word) * 0x100000001b3ull;
         hash ^= hash >> 29;
     }
-    return Fnv(hash, pixels.data() + i, pixels.size() - i);
+    return Fnv(hash, pixels + i, size - i);
+}
+
+// The surface's rows laid end to end; they already are when no row has padding.
+const char* PackedRows(const SDL_Surface& picture, std::string& packed) {
+    const std::size_t row = static_cast<std::size_t>(picture.w) * 4;
+    if (static_cast<std::size_t>(picture.pitch) == row) {
+        return static_cast<const char*>(picture.pixels);
+    }
+    packed.reserve(row * static_cast<std::size_t>(picture.h));
+    for (int y = 0; y < picture.h; ++y) {
+        packed.append(static_cast<const char*>(picture.pixels) +
+                          static_cast<std::ptrdiff_t>(y) * picture.pitch,
+                      row);
+    }
+    return packed.data();
 }
 
 }  // namespace
@@ -84,29 +99,31 @@ std::filesystem::path RasterCache::EntryPath(const Sprite& sprite, int width, in
 SurfacePtr RasterCache::Load(const Sprite& sprite, int width, int height) {
     const std::filesystem::path path = EntryPath(sprite, width, height);
     if (path.empty()) return nullptr;
-    std::string bytes;
     std::error_code error;
-    if (!std::filesystem::exists(path, error) || !Files::ReadAllText(path.string(), bytes)) {
-        return nullptr;
-    }
-    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size != sizeof(Header) + row * static_cast<std::size_t>(height)) return nullptr;
+    std::ifstream in(path, std::ios::binary);
     Header header{};
-    if (bytes.size() != sizeof header + pixels * 4) return nullptr;
-    std::memcpy(&header, bytes.data(), sizeof header);
-    if (header.magic != MAGIC || header.width != static_cast<std::uint32_t>(width) ||
-        header.height != static_cast<std::uint32_t>(height) ||
-        header.checksum != Checksum(bytes, sizeof header)) {
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || header.magic != MAGIC ||
+        header.width != static_cast<std::uint32_t>(width) ||
+        header.height != static_cast<std::uint32_t>(height)) {
         return nullptr;
     }
+    // Read straight into the surface: no second copy of a picture that may fill the screen.
     SurfacePtr surface(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) return nullptr;
     for (int y = 0; y < height; ++y) {
-        std::memcpy(
-            static_cast<char*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-            bytes.data() + sizeof header + static_cast<std::size_t>(y) * width * 4,
-            static_cast<std::size_t>(width) * 4);
+        if (!in.read(static_cast<char*>(surface->pixels) +
+                         static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                     static_cast<std::streamsize>(row))) {
+            return nullptr;
+        }
     }
+    std::string packed;
+    const char* pixels = PackedRows(*surface, packed);
+    if (header.checksum != Checksum(pixels, row * static_cast<std::size_t>(height))) return nullptr;
     return surface;
 }
 
@@ -118,15 +135,10 @@ void RasterCache::Store(const Sprite& sprite, const SDL_Surface& picture) {
     std::filesystem::create_directories(_folder, error);
     Header header{MAGIC, static_cast<std::uint32_t>(picture.w),
                   static_cast<std::uint32_t>(picture.h), 0};
-    std::string bytes(sizeof header, '\0');
-    bytes.reserve(sizeof header + static_cast<std::size_t>(picture.w) * picture.h * 4);
-    for (int y = 0; y < picture.h; ++y) {
-        bytes.append(static_cast<const char*>(picture.pixels) +
-                         static_cast<std::ptrdiff_t>(y) * picture.pitch,
-                     static_cast<std::size_t>(picture.w) * 4);
-    }
-    header.checksum = Checksum(bytes, sizeof header);
-    std::memcpy(bytes.data(), &header, sizeof header);
+    std::string packed;
+    const char* pixels = PackedRows(picture, packed);
+    const std::size_t size = static_cast<std::size_t>(picture.w) * 4 * picture.h;
+    header.checksum = Checksum(pixels, size);
     // Written beside the entry and renamed over it, so a reader never sees half an entry.
     // Not synced to the disk: an entry lost or torn by a crash fails its checksum and is
     // only made again, and a cache that cannot be written only costs the next start its time.
@@ -134,7 +146,8 @@ void RasterCache::Store(const Sprite& sprite, const SDL_Surface& picture) {
         path.string() + ".tmp" + std::to_string(static_cast<long>(::getpid()));
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        out.write(pixels, static_cast<std::streamsize>(size));
         if (!out) {
             out.close();
             std::filesystem::remove(temporary, error);

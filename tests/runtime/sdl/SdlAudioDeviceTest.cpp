@@ -62,6 +62,28 @@ TEST_F(SdlAudioDeviceTest, MusicPlaysUntilStopped) {
     EXPECT_FALSE(audio.IsMusicPlaying());
 }
 
+// The device opens on a thread of its own: music asked for before it is open is not lost.
+TEST_F(SdlAudioDeviceTest, MusicAskedForWhileOpeningPlaysOnceOpen) {
+    Write("sound/bgm/Title.wav", ToneWav(2000));
+    const AudioClipHandle clip = Resources::LoadAudio("sound/bgm/Title");
+    ASSERT_NE(clip, nullptr);
+    {
+        Sdl::SdlAudioDevice audio;
+        audio.PlayMusic(*clip, true);
+        EXPECT_TRUE(audio.IsMusicPlaying());
+        ASSERT_TRUE(audio.IsOpen());
+        audio.Poll();
+        EXPECT_TRUE(audio.IsMusicPlaying());
+    }
+    // Stopped while still opening, it never starts.
+    Sdl::SdlAudioDevice audio;
+    audio.PlayMusic(*clip, true);
+    audio.StopMusic();
+    ASSERT_TRUE(audio.IsOpen());
+    audio.Poll();
+    EXPECT_FALSE(audio.IsMusicPlaying());
+}
+
 TEST_F(SdlAudioDeviceTest, EffectsOverlapWithoutComplaint) {
     Sdl::SdlAudioDevice audio;
     ASSERT_TRUE(audio.IsOpen());
@@ -75,6 +97,7 @@ TEST_F(SdlAudioDeviceTest, EffectsOverlapWithoutComplaint) {
 
 TEST_F(SdlAudioDeviceTest, UndecodableClipIsReportedOnce) {
     Sdl::SdlAudioDevice audio;
+    ASSERT_TRUE(audio.IsOpen());
     Write("sound/sfx/broken.ogg", "not really an ogg file");
     const AudioClipHandle clip = Resources::LoadAudio("sound/sfx/broken");
     ASSERT_NE(clip, nullptr);
