@@ -17,20 +17,6 @@ namespace {
 using Velmora::Runtime::Files;
 using Velmora::Runtime::LogType;
 
-const char* Prefix(LogType type) {
-    switch (type) {
-        case LogType::Log:
-            return "[info] ";
-        case LogType::Warning:
-            return "[warning] ";
-        case LogType::Error:
-            return "[error] ";
-        case LogType::Exception:
-            return "[exception] ";
-    }
-    return "";
-}
-
 }  // namespace
 
 std::string GameLogSink::RunFile(const std::string& dataFolder, int back) {
@@ -78,8 +64,9 @@ bool GameLogSink::Open(const std::string& dataFolder, std::string& error) {
 }
 
 void GameLogSink::Echo(LogType type, std::string_view message) {
-    const std::string line =
-        Prefix(type) + Velmora::Util::PrintableText::Printable(message, MAX_LINE_BYTES) + "\n";
+    const std::string line = Velmora::Runtime::Log::Prefix(type) +
+                             Velmora::Util::PrintableText::Printable(message, MAX_LINE_BYTES) +
+                             "\n";
     if (_verbose || type != LogType::Log) _console << line << std::flush;
     WriteToFile(line);
 }

@@ -31,7 +31,9 @@ LogState& State() {
     return state;
 }
 
-const char* Prefix(LogType type) {
+}  // namespace
+
+const char* Log::Prefix(LogType type) {
     switch (type) {
         case LogType::Log:
             return "[info] ";
@@ -44,8 +46,6 @@ const char* Prefix(LogType type) {
     }
     return "";
 }
-
-}  // namespace
 
 void Log::Info(std::string_view message) {
     Write(LogType::Log, message);

@@ -34,6 +34,9 @@ public:
     // the lines a subscriber writes while it is being called.
     static void SetEcho(Echo echo);
 
+    // The tag a line carries on the terminal and in the log file: "[info] ", "[warning] " …
+    [[nodiscard]] static const char* Prefix(LogType type);
+
     // The caller's stack as text, one frame per line.
     static std::string CaptureStackTrace(int skipFrames = 1);
 };

@@ -9,6 +9,7 @@
 
 #include "runtime/core/Behaviour.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Walk.h"
 
 namespace Velmora::Runtime {
 namespace {
@@ -16,15 +17,6 @@ namespace {
 // Frame times are sums of float-ish steps; a wait that ends "at 0.5 s" must not miss the
 // frame at 0.49999999.
 constexpr double TIME_EPSILON = 1e-6;
-
-// Counts a walk of the entries or calls, also when a predicate or a call throws out of it.
-struct Walk {
-    int& depth;
-    explicit Walk(int& d) : depth(d) { ++depth; }
-    Walk(const Walk&) = delete;
-    Walk& operator=(const Walk&) = delete;
-    ~Walk() { --depth; }
-};
 
 }  // namespace
 

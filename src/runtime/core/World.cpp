@@ -8,6 +8,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/SceneLoader.h"
+#include "runtime/core/Walk.h"
 
 namespace Velmora::Runtime {
 namespace {
@@ -16,15 +17,6 @@ World* g_current = nullptr;
 
 // OnDestroy may destroy more objects; a chain that never ends is a bug, not a game.
 constexpr int MAX_DESTRUCTION_ROUNDS = 1000;
-
-// Counts a walk of the registry, also when a hook throws out of it.
-struct Walk {
-    int& depth;
-    explicit Walk(int& d) : depth(d) { ++depth; }
-    Walk(const Walk&) = delete;
-    Walk& operator=(const Walk&) = delete;
-    ~Walk() { --depth; }
-};
 
 template <class Visit>
 void PreOrder(GameObject& object, const Visit& visit) {
