@@ -21,7 +21,7 @@ namespace Velmora::Runtime {
 class Occlusion {
 public:
     // Screen units a cell of the grid spans.
-    static constexpr int CELL = 8;
+    static constexpr int CELL = 4;
 
     struct Part {
         bool drawn = true;
