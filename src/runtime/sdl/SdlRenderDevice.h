@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/render/RenderDevice.h"
@@ -41,6 +42,8 @@ public:
     void PushClip(const Rect& rect) override;
     void PopClip() override;
     [[nodiscard]] bool KeepsPicture() const override { return _retained && _pictureValid; }
+    // The opaque middle of the sprite's picture, for a 1:1 copy at full alpha.
+    [[nodiscard]] Rect OpaqueArea(const Sprite& sprite, const SpriteDraw& draw) override;
     // A texture beside a software frame; a frame kept in a texture has no layer.
     [[nodiscard]] bool BeginLayer() override;
     void EndLayer() override;
@@ -89,6 +92,9 @@ private:
     TextRenderer _text;
     LruCache<std::uint64_t, TexturePtr> _sprites{SPRITE_CACHE};
     std::set<std::string> _failed;  // sprite names already reported as undrawable
+    // By sprite key: the largest rectangle about the middle of the picture whose pixels are
+    // all opaque, in its pixels (none: w 0).
+    std::unordered_map<std::uint64_t, SDL_Rect> _opaque;
     std::vector<SDL_Rect> _clips;
     void TouchWhole() { _touchedWhole = true; }
     void TouchUnclipped() {
