@@ -100,6 +100,8 @@ int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
             if (platform.WaitForNextFrame(idle))
                 world.PassIdleTime(1.0 / platform.TargetFrameRate());
         }
+        if (hooks.quit) hooks.quit(world);
+        if (hooks.end) hooks.end(exitCode);
         world.RemoveFrameHook(pump);
     }
     AudioOutput::SetDevice(nullptr);
