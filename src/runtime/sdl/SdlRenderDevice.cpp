@@ -41,7 +41,11 @@ SDL_FPoint SquareBorder(double degrees) {
 
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {}
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {
+    SDL_RendererInfo info{};
+    _software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderDevice::~SdlRenderDevice() {
     _sprites.Clear();
@@ -98,21 +102,15 @@ SDL_Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite, int width, int
     const std::uint64_t key = SpriteKey(sprite.id, width, height);
     if (TexturePtr* found = _sprites.Find(key)) return found->get();
     std::string error;
-    SurfacePtr surface = _rasterCache.Load(sprite, width, height);
-    if (surface) {
+    TexturePtr texture = KeptTexture(sprite, width, height);
+    if (texture) {
         ++_fromCache;
-    } else {
-        surface = _rasterizer.Rasterize(sprite, width, height, error);
-        if (surface) {
-            ++_rasterized;
-            _rasterCache.Store(sprite, *surface);
-        }
-    }
-    TexturePtr texture;
-    if (surface) {
+    } else if (SurfacePtr surface = _rasterizer.Rasterize(sprite, width, height, error)) {
+        ++_rasterized;
+        _rasterCache.Store(sprite, *surface);
         texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
-        if (!texture) error = SDL_GetError();
     }
+    if (!texture && error.empty()) error = SDL_GetError();
     if (texture) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     } else if (_failed.insert(sprite.name).second) {
@@ -120,6 +118,25 @@ SDL_Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite, int width, int
     }
     // A failure is cached as well, so a broken picture is not retried every frame.
     return _sprites.Insert(key, std::move(texture)).get();
+}
+
+TexturePtr SdlRenderDevice::KeptTexture(const Sprite& sprite, int width, int height) {
+    if (!_rasterCache.Enabled()) return nullptr;
+    if (!_software) {
+        SurfacePtr kept = _rasterCache.Load(sprite, width, height);
+        return TexturePtr(kept ? SDL_CreateTextureFromSurface(_renderer, kept.get()) : nullptr);
+    }
+    // The software renderer's texture is a surface of its own that a lock hands out whole:
+    // the kept picture is read straight into it, with no surface in between.
+    TexturePtr texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, width, height));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+    const bool loaded = _rasterCache.LoadInto(sprite, width, height, pixels, pitch);
+    SDL_UnlockTexture(texture.get());
+    if (!loaded) texture.reset();
+    return texture;
 }
 
 void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
