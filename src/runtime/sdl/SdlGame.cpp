@@ -10,6 +10,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/input/Input.h"
 #include "runtime/io/Files.h"
+#include "runtime/sdl/SdlComposeCache.h"
 
 namespace Velmora::Runtime::Sdl {
 
@@ -30,11 +31,12 @@ std::string PrefPath() {
 
 int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
     const bool screenshot = !options.screenshotPath.empty();
+    Files::SetPrefPathProvider(PrefPath);
+    const std::filesystem::path data = Files::PersistentDataPath();
+    if (!options.offscreen) UseComposeCache(data / "compose-cache");
     SdlPlatform platform;
     if (!platform.Init(options)) return 1;
-    Files::SetPrefPathProvider(PrefPath);
-    platform.Device().SetRasterCache(std::filesystem::path(Files::PersistentDataPath()) /
-                                     "raster-cache");
+    platform.Device().SetRasterCache(data / "raster-cache");
     AudioOutput::SetDevice(&platform.Audio());
     platform.SetPauseHandler([](bool paused) { Application::NotifyPause(paused); });
 

@@ -84,6 +84,9 @@ private:
     void DrawRadial(SDL_Texture* texture, const SpriteDraw& draw, float pivotPx, float pivotPy,
                     float width, float height);
     void ApplyClip();
+    // A texture of the kept picture of `sprite` (see SdlRasterCache.h), with its opaque middle
+    // in `opaque`; null when there is none to be had.
+    TexturePtr KeptTexture(const Sprite& sprite, int width, int height, SDL_Rect& opaque);
 
     SDL_Renderer* _renderer;
     ScreenMapping _mapping;
@@ -110,6 +113,7 @@ private:
     int _rasterized = 0;
     int _fromCache = 0;
     bool _retained = false;
+    bool _software = false;      // the renderer draws with the CPU into surfaces
     bool _pictureValid = false;  // a whole picture was drawn since the output was last lost
 };
 
