@@ -10,6 +10,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/input/Input.h"
 #include "runtime/io/Files.h"
+#include "util/Allocator.h"
 
 namespace Velmora::Runtime::Sdl {
 
@@ -29,6 +30,7 @@ std::string PrefPath() {
 }  // namespace
 
 int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
+    Util::Allocator::ConfigureForLongRun();
     const bool screenshot = !options.screenshotPath.empty();
     SdlPlatform platform;
     if (!platform.Init(options)) return 1;
@@ -95,6 +97,8 @@ int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
             platform.EndFrame();
             // Still busy frames keep the frame rate; a standing picture sleeps until input.
             if (unchangedFrames < FRAMES_BEFORE_IDLE) platform.MarkDirty();
+            // What the last screen or animation freed goes back while the player looks.
+            if (unchangedFrames == FRAMES_BEFORE_IDLE) Util::Allocator::ReturnFreePages();
             const double idle =
                 hooks.idleSeconds ? hooks.idleSeconds(world) : world.SecondsUntilNextFrame();
             if (platform.WaitForNextFrame(idle))
