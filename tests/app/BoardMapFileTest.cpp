@@ -3,6 +3,7 @@
 #include "app/game/BoardMapFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -100,6 +101,18 @@ TEST_F(BoardMapFileTest, AFileTooLargeForAMapIsNotReadAndAMissingOneIsNamed) {
     EXPECT_FALSE(Mosslight::App::ReadBoardMap(data.File("none.txt"), 0, reason));
     EXPECT_EQ(reason, "cannot read the map: Cannot open " + data.File("none.txt") +
                           ": No such file or directory");
+}
+
+// Neither a pipe nor a device nor a folder is read: a pipe with no writer would wait for
+// ever and /dev/zero never ends.
+TEST_F(BoardMapFileTest, OnlyARegularFileIsReadAsAMap) {
+    const std::string fifo = data.File("pipe.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero"), data.File("")}) {
+        std::string reason;
+        EXPECT_FALSE(Mosslight::App::ReadBoardMap(path, 0, reason)) << path;
+        EXPECT_EQ(reason, "the map " + path + " is not a regular file");
+    }
 }
 
 // The whole start: a refused map ends it with exit code 2 and one line, before the backend

@@ -32,6 +32,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/LoaderScene.h"
 #include "services/ServicesFixture.h"
+#include "support/ScriptedInput.h"
 #include "ui/PopupManager.h"
 
 namespace Mosslight::Testing {
@@ -46,11 +47,9 @@ protected:
         Velmora::Core::User::Unload();
         Velmora::Runtime::AudioOutput::SetDevice(&audio);
         Velmora::Runtime::Random::InitState(20241230u);
-        Velmora::Runtime::Input::Main().ReleaseAll();
         GameManager::Param::mapData.reset();
     }
     ~GameFlowTest() override {
-        Velmora::Runtime::Input::Main().ReleaseAll();
         Velmora::Runtime::AudioOutput::SetDevice(nullptr);
         Velmora::Statics::Helper::Shutdown();
         Velmora::Statics::DataBase::Clear();
@@ -112,15 +111,8 @@ protected:
     }
 
     // One frame: `script` feeds this frame's input, then the world runs.
-    void Frame(const std::function<void(Velmora::Runtime::Input&)>& script = {}) {
-        Velmora::Runtime::Input& input = Velmora::Runtime::Input::Main();
-        input.BeginFrame();
-        if (script) script(input);
-        world.Tick();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) Frame();
-    }
+    void Frame(const ScriptedInput::Script& script = {}) { scripted.Frame(script); }
+    void Frames(int count) { scripted.Frames(count); }
     void Wait(double seconds) { Frames(static_cast<int>(seconds * FRAMES_PER_SECOND + 0.5)); }
     bool RunUntil(const std::function<bool()>& done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
@@ -131,16 +123,9 @@ protected:
     }
 
     // A key down in one frame and up the next.
-    void Key(Velmora::Runtime::KeyCode key) {
-        Frame([&](Velmora::Runtime::Input& input) { input.Key(key, true); });
-        Frame([&](Velmora::Runtime::Input& input) { input.Key(key, false); });
-    }
-
+    void Key(Velmora::Runtime::KeyCode key) { scripted.Press(key); }
     // A finger down at `at` in one frame and up the next.
-    void Tap(Velmora::Runtime::ScreenPoint at) {
-        Frame([&](Velmora::Runtime::Input& input) { input.TouchDown(FINGER, at); });
-        Frame([&](Velmora::Runtime::Input& input) { input.TouchUp(FINGER, at); });
-    }
+    void Tap(Velmora::Runtime::ScreenPoint at) { scripted.Tap(at, FINGER); }
     static Velmora::Runtime::ScreenPoint CentreOf(const Velmora::Runtime::Button& button) {
         const Velmora::Runtime::Rect rect =
             Velmora::Runtime::RectTransform::Of(*button.GetGameObject())->ScreenRect();
@@ -189,6 +174,8 @@ protected:
     static int Tunable(std::string_view key) { return Velmora::Statics::RemoteConfig::GetInt(key); }
 
     Velmora::Runtime::TestAudioDevice audio;
+    // Starts and ends with the game's input released.
+    ScriptedInput scripted{world};
 };
 
 }  // namespace Mosslight::Testing

@@ -12,6 +12,7 @@
 
 #include "runtime/core/SceneManager.h"
 #include "runtime/sdl/SdlGame.h"
+#include "runtime/sdl/SdlPngFile.h"
 #include "runtime/widgets/DrawPass.h"
 #include "scenes/popups/PopupPreview.h"
 
@@ -64,7 +65,11 @@ bool Sheet(const std::vector<std::filesystem::path>& files, const std::filesyste
         SDL_BlitScaled(shot, nullptr, sheet, &cell);
         SDL_FreeSurface(shot);
     }
-    const bool saved = IMG_SavePNG(sheet, out.string().c_str()) == 0;
+    std::string why;
+    const bool saved = Velmora::Runtime::Sdl::WritePng(sheet, out.string(), why);
+    if (!saved)
+        std::fprintf(stderr, "mosslight-popupshots: %s not written (%s)\n", out.string().c_str(),
+                     why.c_str());
     SDL_FreeSurface(sheet);
     return saved;
 }

@@ -68,8 +68,14 @@ std::optional<std::string> ReadBoardMap(const std::string& path, int typeCount,
                                         std::string& reason) {
     const std::string shown = Velmora::Util::PrintableText::Printable(path, MAX_REASON_BYTES);
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-        static_cast<std::size_t>(info.st_size) > MAX_MAP_BYTES) {
+    // Only a regular file has an end the read can trust: a pipe with no writer would wait
+    // for ever, and a device such as /dev/zero would be read until memory runs out.
+    const bool found = ::stat(path.c_str(), &info) == 0;
+    if (found && !S_ISREG(info.st_mode)) {
+        reason = "the map " + shown + " is not a regular file";
+        return std::nullopt;
+    }
+    if (found && static_cast<std::size_t>(info.st_size) > MAX_MAP_BYTES) {
         reason = "the map " + shown + " is " + std::to_string(info.st_size) +
                  " bytes, too large to be a map";
         return std::nullopt;

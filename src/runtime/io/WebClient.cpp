@@ -1,21 +1,19 @@
 // The main-thread side of the web layer: checks each request before it may reach the
-// network, keeps it alive while it runs, and finishes it in Poll().
+// network, keeps it alive while it runs, and finishes it in Poll(). libcurl is opened by
+// the first request that gets this far, never at start.
 #include "runtime/io/WebClient.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cmath>
 #include <memory>
-#include <mutex>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "runtime/core/World.h"
+#include "runtime/io/CurlLibrary.h"
 #include "runtime/io/WebRequest.h"
 #include "runtime/io/WebWorker.h"
 
@@ -30,7 +28,8 @@ struct ClientState {
     std::vector<WebTransferOutcome> refused;  // finished without reaching the worker
     uint64_t nextId = 1;
     bool polling = false;
-    World* hookedWorld = nullptr;  // the world whose frames call Poll()
+    World* hookedWorld = nullptr;          // the world whose frames call Poll()
+    const CurlLibrary* library = nullptr;  // none given: CurlLibrary::Shared()
 };
 
 ClientState& State() {
@@ -38,9 +37,9 @@ ClientState& State() {
     return state;
 }
 
-void EnsureCurl() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+const CurlLibrary& Library() {
+    const CurlLibrary* chosen = State().library;
+    return chosen != nullptr ? *chosen : CurlLibrary::Shared();
 }
 
 long Milliseconds(double seconds) {
@@ -66,7 +65,8 @@ bool IsHeaderValue(const std::string& value) {
 
 // Checks the address and gives its origin (scheme://host[:port]) for error texts, which
 // must never carry the path or query where a webhook keeps its secret.
-bool CheckUrl(const std::string& url, std::string& origin, std::string& error) {
+bool CheckUrl(const CurlLibrary& curl, const std::string& url, std::string& origin,
+              std::string& error) {
     for (unsigned char c : url) {
         if (c <= 0x20 || c == 0x7F) {
             error = "Refused URL: it contains spaces or control characters";
@@ -81,7 +81,7 @@ bool CheckUrl(const std::string& url, std::string& origin, std::string& error) {
         error = "Refused URL: it is not an absolute http or https URL";
         return false;
     }
-    CURLU* parsed = curl_url();
+    CURLU* parsed = curl->url();
     if (parsed == nullptr) {
         error = "Refused URL: out of memory";
         return false;
@@ -90,24 +90,24 @@ bool CheckUrl(const std::string& url, std::string& origin, std::string& error) {
     char* scheme = nullptr;
     char* host = nullptr;
     char* port = nullptr;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+    if (curl->url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
         error = "Refused URL: it is not a valid absolute URL";
-    } else if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
+    } else if (curl->url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
                (std::string_view(scheme) != "http" && std::string_view(scheme) != "https")) {
         error = "Refused URL: only http and https are allowed";
-    } else if (curl_url_get(parsed, CURLUPART_HOST, &host, 0) != CURLUE_OK || *host == '\0') {
+    } else if (curl->url_get(parsed, CURLUPART_HOST, &host, 0) != CURLUE_OK || *host == '\0') {
         error = "Refused URL: it names no host";
     } else {
         origin = std::string(scheme) + "://" + host;
-        if (curl_url_get(parsed, CURLUPART_PORT, &port, 0) == CURLUE_OK) {
+        if (curl->url_get(parsed, CURLUPART_PORT, &port, 0) == CURLUE_OK) {
             origin.append(":").append(port);
         }
         ok = true;
     }
-    curl_free(scheme);
-    curl_free(host);
-    curl_free(port);
-    curl_url_cleanup(parsed);
+    curl->free(scheme);
+    curl->free(host);
+    curl->free(port);
+    curl->url_cleanup(parsed);
     return ok;
 }
 
@@ -143,8 +143,15 @@ void WebClient::Submit(std::shared_ptr<WebRequest> request) {
     request->_id = state.nextId++;
     state.pending.emplace(request->_id, request);
 
+    const CurlLibrary& curl = Library();
     std::string error;
-    bool valid = CheckUrl(request->_url, request->_origin, error);
+    bool valid = curl.IsLoaded();
+    WebResult refusal = WebResult::InvalidRequest;
+    if (!valid) {
+        error = curl.Error();
+        refusal = WebResult::NetworkError;
+    }
+    valid = valid && CheckUrl(curl, request->_url, request->_origin, error);
     for (const auto& [name, value] : request->_headers) {
         if (!valid) break;
         if (!IsHeaderName(name) || !IsHeaderValue(value)) {
@@ -156,14 +163,13 @@ void WebClient::Submit(std::shared_ptr<WebRequest> request) {
     if (!valid) {
         WebTransferOutcome refused;
         refused.id = request->_id;
-        refused.result = WebResult::InvalidRequest;
+        refused.result = refusal;
         refused.error = std::move(error);
         state.refused.push_back(std::move(refused));
         return;
     }
 
-    EnsureCurl();
-    if (!state.worker) state.worker = std::make_unique<WebWorker>();
+    if (!state.worker) state.worker = std::make_unique<WebWorker>(curl);
     WebTransferOrder order;
     order.id = request->_id;
     order.method = request->_method;
@@ -255,15 +261,30 @@ size_t WebClient::PendingCount() {
     return State().pending.size();
 }
 
+void WebClient::UseLibrary(const CurlLibrary* library) {
+    Shutdown();
+    State().library = library;
+}
+
 std::string WebClient::Escape(std::string_view text) {
-    if (text.empty()) return {};
-    if (text.size() > static_cast<size_t>(INT_MAX)) return {};
-    EnsureCurl();
-    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
-    if (escaped == nullptr) return {};
-    std::string result(escaped);
-    curl_free(escaped);
-    return result;
+    // RFC 3986's unreserved characters stay and every other byte becomes %XX, as libcurl's
+    // curl_easy_escape has it, so that building an address never opens the library.
+    constexpr std::string_view HEX = "0123456789ABCDEF";
+    constexpr std::string_view UNRESERVED =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        if (UNRESERVED.find(c) != std::string_view::npos) {
+            escaped.push_back(c);
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        escaped.push_back('%');
+        escaped.push_back(HEX[byte >> 4U]);
+        escaped.push_back(HEX[byte & 0x0FU]);
+    }
+    return escaped;
 }
 
 }  // namespace Velmora::Runtime

@@ -1,7 +1,8 @@
-// The game's HTTP client: one worker thread drives every transfer through libcurl, and
-// the main thread picks up finished requests once per frame with Poll(). Sending a
-// request hooks Poll() into the frames of the running World (once per world), so the
-// game never has to; tests that run no frames call Poll() themselves.
+// The game's HTTP client: one worker thread drives every transfer through libcurl (opened
+// by the first request sent, see CurlLibrary.h), and the main thread picks up finished
+// requests once per frame with Poll(). Sending a request hooks Poll() into the frames of
+// the running World (once per world), so the game never has to; tests that run no frames
+// call Poll() themselves.
 //
 // Main thread only (the worker is internal).
 #pragma once
@@ -13,6 +14,7 @@
 
 namespace Velmora::Runtime {
 
+class CurlLibrary;
 class WebRequest;
 
 class WebClient {
@@ -27,6 +29,10 @@ public:
     [[nodiscard]] static size_t PendingCount();
     // Percent-encodes one part of a URL (a path segment or a query value).
     [[nodiscard]] static std::string Escape(std::string_view text);
+    // For tests: shuts down (as Shutdown()) and sends later requests through `library`,
+    // which must outlive them (one that failed to open, to see every request fail);
+    // nullptr goes back to the game's own, CurlLibrary::Shared().
+    static void UseLibrary(const CurlLibrary* library);
 
 private:
     friend class WebRequest;

@@ -3,14 +3,14 @@
 // submits, cancels or stops, so new requests start at once rather than after a poll.
 #include "runtime/io/WebWorker.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+
+#include "runtime/io/CurlLibrary.h"
 
 namespace Velmora::Runtime {
 namespace {
@@ -41,29 +41,34 @@ std::string Lower(std::string text) {
 }
 
 // scheme://host:port with the scheme's port when none is given; empty when it does not parse.
-std::string OriginOf(const char* url) {
+std::string OriginOf(const CurlLibrary& curl, const char* url) {
     std::string origin;
-    CURLU* parsed = curl_url();
+    CURLU* parsed = curl->url();
     if (parsed == nullptr) return origin;
     char* scheme = nullptr;
     char* host = nullptr;
     char* port = nullptr;
-    if (curl_url_set(parsed, CURLUPART_URL, url, 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+    if (curl->url_set(parsed, CURLUPART_URL, url, 0) == CURLUE_OK &&
+        curl->url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl->url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+        curl->url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
         origin = Lower(scheme) + "://" + Lower(host) + ":" + port;
     }
-    curl_free(scheme);
-    curl_free(host);
-    curl_free(port);
-    curl_url_cleanup(parsed);
+    curl->free(scheme);
+    curl->free(host);
+    curl->free(port);
+    curl->url_cleanup(parsed);
     return origin;
 }
 
 }  // namespace
 
 struct WebWorker::Transfer {
+    explicit Transfer(const CurlLibrary& library) : curl(library) {}
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
+
+    const CurlLibrary& curl;
     WebTransferOrder order;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
@@ -76,8 +81,8 @@ struct WebWorker::Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy != nullptr) curl_easy_cleanup(easy);
-        if (headerList != nullptr) curl_slist_free_all(headerList);
+        if (easy != nullptr) curl->easy_cleanup(easy);
+        if (headerList != nullptr) curl->slist_free_all(headerList);
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -108,42 +113,42 @@ struct WebWorker::Transfer {
     bool Configure() {
         bool ok = true;
         auto set = [&ok](CURLcode code) { ok = ok && code == CURLE_OK; };
-        set(curl_easy_setopt(easy, CURLOPT_URL, order.url.c_str()));
-        set(curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"));
-        set(curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
+        set(curl->easy_setopt(easy, CURLOPT_URL, order.url.c_str()));
+        set(curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"));
+        set(curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
         // Same-host redirects are followed by hand (FollowSameHost), each one checked.
-        set(curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, order.sameHostRedirects ? 0L : 1L));
-        set(curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS));
-        set(curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
-        set(curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, order.connectTimeoutMs));
-        set(curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, order.timeoutMs));
-        set(curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer));
-        set(curl_easy_setopt(easy, CURLOPT_USERAGENT, USER_AGENT));
-        set(curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, ""));
-        set(curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody));
-        set(curl_easy_setopt(easy, CURLOPT_WRITEDATA, this));
-        set(curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader));
-        set(curl_easy_setopt(easy, CURLOPT_HEADERDATA, this));
-        set(curl_easy_setopt(easy, CURLOPT_PRIVATE, this));
+        set(curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, order.sameHostRedirects ? 0L : 1L));
+        set(curl->easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS));
+        set(curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L));
+        set(curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, order.connectTimeoutMs));
+        set(curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, order.timeoutMs));
+        set(curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer));
+        set(curl->easy_setopt(easy, CURLOPT_USERAGENT, USER_AGENT));
+        set(curl->easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, ""));
+        set(curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody));
+        set(curl->easy_setopt(easy, CURLOPT_WRITEDATA, this));
+        set(curl->easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader));
+        set(curl->easy_setopt(easy, CURLOPT_HEADERDATA, this));
+        set(curl->easy_setopt(easy, CURLOPT_PRIVATE, this));
         if (order.method == "POST") {
-            set(curl_easy_setopt(easy, CURLOPT_POST, 1L));
-            set(curl_easy_setopt(easy, CURLOPT_POSTFIELDS, order.body.data()));
-            set(curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                                 static_cast<curl_off_t>(order.body.size())));
+            set(curl->easy_setopt(easy, CURLOPT_POST, 1L));
+            set(curl->easy_setopt(easy, CURLOPT_POSTFIELDS, order.body.data()));
+            set(curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                                  static_cast<curl_off_t>(order.body.size())));
         } else {
-            set(curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L));
+            set(curl->easy_setopt(easy, CURLOPT_HTTPGET, 1L));
         }
         // No "Expect: 100-continue" round trip for large bodies: the servers we talk to
         // answer at once, and a proxy that ignores it would cost a second per post.
-        headerList = curl_slist_append(headerList, "Expect:");
+        headerList = curl->slist_append(headerList, "Expect:");
         for (const auto& [name, value] : order.headers) {
             // "Name;" is curl's way to send a header with an empty value.
             const std::string line = value.empty() ? name + ";" : name + ": " + value;
-            curl_slist* grown = curl_slist_append(headerList, line.c_str());
+            curl_slist* grown = curl->slist_append(headerList, line.c_str());
             if (grown == nullptr) return false;
             headerList = grown;
         }
-        set(curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList));
+        set(curl->easy_setopt(easy, CURLOPT_HTTPHEADER, headerList));
         return ok && headerList != nullptr;
     }
 
@@ -152,15 +157,15 @@ struct WebWorker::Transfer {
     // another host, or one too many, sets `refusal`.
     bool FollowSameHost(CURLcode code, std::string& refusal) {
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         char* location = nullptr;
         if (!order.sameHostRedirects || code != CURLE_OK || status < 300 || status > 399 ||
-            curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK ||
+            curl->easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location) != CURLE_OK ||
             location == nullptr) {
             return false;
         }
-        const std::string from = OriginOf(order.url.c_str());
-        if (from.empty() || OriginOf(location) != from) {
+        const std::string from = OriginOf(curl, order.url.c_str());
+        if (from.empty() || OriginOf(curl, location) != from) {
             refusal = "Redirect to another host refused";
             return false;
         }
@@ -175,9 +180,9 @@ struct WebWorker::Transfer {
         if (left <= 0) return false;  // the next answer is never waited for
         const bool post = order.method == "POST" && status != 303 && status != 301 && status != 302;
         const std::string next = location;
-        bool ok = curl_easy_setopt(easy, CURLOPT_URL, next.c_str()) == CURLE_OK &&
-                  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, left) == CURLE_OK;
-        if (!post) ok = ok && curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+        bool ok = curl->easy_setopt(easy, CURLOPT_URL, next.c_str()) == CURLE_OK &&
+                  curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, left) == CURLE_OK;
+        if (!post) ok = ok && curl->easy_setopt(easy, CURLOPT_HTTPGET, 1L) == CURLE_OK;
         if (!ok) {
             refusal = "Cannot follow the redirect";
             return false;
@@ -191,7 +196,7 @@ struct WebWorker::Transfer {
         WebTransferOutcome outcome;
         outcome.id = order.id;
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         outcome.responseCode = status;
         if (code == CURLE_OK) {
             outcome.result = status >= 400 ? WebResult::HttpError : WebResult::Success;
@@ -209,13 +214,14 @@ struct WebWorker::Transfer {
         } else if (errorBuffer[0] != '\0') {
             outcome.error = errorBuffer;
         } else {
-            outcome.error = curl_easy_strerror(code);
+            outcome.error = curl->easy_strerror(code);
         }
         return outcome;
     }
 };
 
-WebWorker::WebWorker() : _multi(curl_multi_init()), _thread([this] { Run(); }) {}
+WebWorker::WebWorker(const CurlLibrary& curl)
+    : _curl(curl), _multi(_curl->multi_init()), _thread([this] { Run(); }) {}
 
 WebWorker::~WebWorker() {
     {
@@ -224,11 +230,11 @@ WebWorker::~WebWorker() {
     }
     Wake();
     _thread.join();
-    if (_multi != nullptr) curl_multi_cleanup(Multi(_multi));
+    if (_multi != nullptr) _curl->multi_cleanup(Multi(_multi));
 }
 
 void WebWorker::Wake() {
-    if (_multi != nullptr) curl_multi_wakeup(Multi(_multi));
+    if (_multi != nullptr) _curl->multi_wakeup(Multi(_multi));
 }
 
 void WebWorker::Submit(WebTransferOrder order) {
@@ -261,7 +267,7 @@ void WebWorker::Run() {
     auto drop = [this, &active](uint64_t id) {
         const auto it = active.find(id);
         if (it == active.end()) return;
-        curl_multi_remove_handle(Multi(_multi), it->second->easy);
+        _curl->multi_remove_handle(Multi(_multi), it->second->easy);
         active.erase(it);
     };
 
@@ -275,11 +281,11 @@ void WebWorker::Run() {
             cancelled.swap(_cancelled);
         }
         for (WebTransferOrder& order : incoming) {
-            auto transfer = std::make_unique<Transfer>();
+            auto transfer = std::make_unique<Transfer>(_curl);
             transfer->order = std::move(order);
-            transfer->easy = curl_easy_init();
+            transfer->easy = _curl->easy_init();
             if (_multi == nullptr || transfer->easy == nullptr || !transfer->Configure() ||
-                curl_multi_add_handle(Multi(_multi), transfer->easy) != CURLM_OK) {
+                _curl->multi_add_handle(Multi(_multi), transfer->easy) != CURLM_OK) {
                 WebTransferOutcome failed;
                 failed.id = transfer->order.id;
                 failed.result = WebResult::NetworkError;
@@ -298,18 +304,18 @@ void WebWorker::Run() {
         }
 
         int running = 0;
-        curl_multi_perform(Multi(_multi), &running);
+        _curl->multi_perform(Multi(_multi), &running);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(Multi(_multi), &left)) {
+        while (CURLMsg* message = _curl->multi_info_read(Multi(_multi), &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             Transfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            _curl->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             if (transfer == nullptr) continue;
             const CURLcode code = message->data.result;
             std::string refusal;
-            curl_multi_remove_handle(Multi(_multi), transfer->easy);
+            _curl->multi_remove_handle(Multi(_multi), transfer->easy);
             if (transfer->FollowSameHost(code, refusal) &&
-                curl_multi_add_handle(Multi(_multi), transfer->easy) == CURLM_OK) {
+                _curl->multi_add_handle(Multi(_multi), transfer->easy) == CURLM_OK) {
                 continue;
             }
             WebTransferOutcome outcome = transfer->Outcome(code);
@@ -322,10 +328,10 @@ void WebWorker::Run() {
             finish(std::move(outcome));
             active.erase(transfer->order.id);
         }
-        curl_multi_poll(Multi(_multi), nullptr, 0, IDLE_WAIT_MS, nullptr);
+        _curl->multi_poll(Multi(_multi), nullptr, 0, IDLE_WAIT_MS, nullptr);
     }
     for (auto& [id, transfer] : active) {
-        curl_multi_remove_handle(Multi(_multi), transfer->easy);
+        _curl->multi_remove_handle(Multi(_multi), transfer->easy);
     }
 }
 

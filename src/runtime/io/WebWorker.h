@@ -16,6 +16,8 @@
 
 namespace Velmora::Runtime {
 
+class CurlLibrary;
+
 struct WebTransferOrder {
     uint64_t id = 0;
     std::string method;
@@ -40,7 +42,8 @@ struct WebTransferOutcome {
 
 class WebWorker {
 public:
-    WebWorker();
+    // `curl` is loaded and outlives the worker.
+    explicit WebWorker(const CurlLibrary& curl);
     ~WebWorker();  // stops and joins; unfinished transfers are dropped
     WebWorker(const WebWorker&) = delete;
     WebWorker& operator=(const WebWorker&) = delete;
@@ -55,6 +58,7 @@ private:
     void Run();
     void Wake();
 
+    const CurlLibrary& _curl;
     std::mutex _mutex;
     std::deque<WebTransferOrder> _incoming;
     std::vector<uint64_t> _cancelled;

@@ -1,21 +1,11 @@
-// SDL2_mixer audio device; see SdlAudioDevice.h.
+// The audio device on SDL's audio API; see SdlAudioDevice.h.
 #include "runtime/sdl/SdlAudioDevice.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "runtime/core/Log.h"
 
 namespace Velmora::Runtime::Sdl {
-
-namespace {
-
-int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
-
-}  // namespace
 
 SdlAudioDevice::SdlAudioDevice(bool open) {
     if (!open) {
@@ -55,23 +45,38 @@ void SdlAudioDevice::Open() {
         _openFailure = std::string("no audio: ") + SDL_GetError();
         return;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        _openFailure = std::string("no audio: ") + Mix_GetError();
+    SDL_AudioSpec wanted{};
+    wanted.freq = 44100;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = 1024;  // about 23 ms a buffer
+    wanted.callback = [](void* mixer, Uint8* stream, int bytes) {
+        static_cast<SdlAudioMixer*>(mixer)->Mix(reinterpret_cast<Sint16*>(stream),
+                                                bytes / static_cast<int>(sizeof(Sint16)));
+    };
+    wanted.userdata = &_mixer;
+    SDL_AudioSpec obtained{};
+    // The mixer works in 16-bit samples only (SDL converts for a card that wants others);
+    // rate and channels are the card's, and every clip is converted to them.
+    const SDL_AudioDeviceID device =
+        SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device == 0) {
+        _openFailure = std::string("no audio: ") + SDL_GetError();
         // Without a device the subsystem would only keep a thread probing for one.
-        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         _subsystem = false;
         return;
     }
-    Mix_AllocateChannels(CHANNELS);
-    _open = true;
+    _mixer.SetFormat({obtained.freq, obtained.channels});
+    SDL_PauseAudioDevice(device, 0);
+    _device = device;
 }
 
 bool SdlAudioDevice::IsOpen() {
     JoinOpener();
     Settled();
-    return _open;
+    return _device != 0;
 }
 
 bool SdlAudioDevice::Settled() {
@@ -95,40 +100,26 @@ void SdlAudioDevice::Poll() {
 
 SdlAudioDevice::~SdlAudioDevice() {
     JoinOpener();
-    if (_open) {
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
-    }
-    _music.clear();
-    _chunks.clear();
-    if (_open) Mix_CloseAudio();
+    // Closing stops the audio thread, so the mixer's clips can go after it.
+    if (_device != 0) SDL_CloseAudioDevice(_device);
     if (_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudioDevice::ReportOnce(const AudioClip& clip, const char* what) {
+void SdlAudioDevice::ReportOnce(const AudioClip& clip, const char* what, const std::string& why) {
     if (!_failed.insert(clip.id).second) return;
-    Log::Warning(std::string("audio clip cannot be ") + what + ": " + clip.name + " (" +
-                 Mix_GetError() + ")");
+    Log::Warning(std::string("audio clip cannot be ") + what + ": " + clip.name + " (" + why + ")");
 }
 
-Mix_Music* SdlAudioDevice::Music(const AudioClip& clip) {
-    if (auto it = _music.find(clip.id); it != _music.end()) return it->second.get();
-    MusicPtr music(Mix_LoadMUS(clip.file.string().c_str()));
-    if (!music) {
-        ReportOnce(clip, "streamed");
+const SdlSound* SdlAudioDevice::Sound(const AudioClip& clip) {
+    if (auto it = _sounds.find(clip.id); it != _sounds.end()) return it->second.get();
+    if (_failed.contains(clip.id)) return nullptr;
+    std::string error;
+    std::unique_ptr<const SdlSound> sound = LoadSound(clip.file, _mixer.Format(), error);
+    if (!sound) {
+        ReportOnce(clip, "decoded", error);
         return nullptr;
     }
-    return _music.emplace(clip.id, std::move(music)).first->second.get();
-}
-
-Mix_Chunk* SdlAudioDevice::Chunk(const AudioClip& clip) {
-    if (auto it = _chunks.find(clip.id); it != _chunks.end()) return it->second.get();
-    ChunkPtr chunk(Mix_LoadWAV(clip.file.string().c_str()));
-    if (!chunk) {
-        ReportOnce(clip, "decoded");
-        return nullptr;
-    }
-    return _chunks.emplace(clip.id, std::move(chunk)).first->second.get();
+    return _sounds.emplace(clip.id, std::move(sound)).first->second.get();
 }
 
 void SdlAudioDevice::PlayMusic(const AudioClip& clip, bool loop) {
@@ -141,40 +132,60 @@ void SdlAudioDevice::PlayMusic(const AudioClip& clip, bool loop) {
 }
 
 void SdlAudioDevice::StartMusic(const AudioClip& clip, bool loop) {
-    if (!_open) return;
-    Mix_Music* music = Music(clip);
-    if (music == nullptr) return;
-    Mix_HaltMusic();
-    Mix_VolumeMusic(MixerVolume(_musicVolume));
-    if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) ReportOnce(clip, "played");
+    if (_device == 0) return;
+    // Only the track playing is kept: a track is as big as its file.
+    std::unique_ptr<SdlMusicTrack> track;
+    if (clip.id != _musicId) {
+        if (_failed.contains(clip.id)) return;
+        std::string error;
+        track = SdlMusicTrack::Load(clip.file, _mixer.Format(), error);
+        if (!track) {
+            ReportOnce(clip, "streamed", error);
+            return;
+        }
+        _musicId = clip.id;
+    }
+    std::unique_ptr<SdlMusicTrack> replaced;
+    {
+        const Lock lock(_device);
+        _mixer.SetMusicVolume(_musicVolume);
+        replaced = _mixer.PlayMusic(std::move(track), loop);
+    }
 }
 
 void SdlAudioDevice::StopMusic() {
     _pendingMusic.reset();
-    if (Settled() && _open) Mix_HaltMusic();
+    if (!Settled() || _device == 0) return;
+    const Lock lock(_device);
+    _mixer.StopMusic();
 }
 
 bool SdlAudioDevice::IsMusicPlaying() const {
     if (!_opened) return _pendingMusic.has_value();
-    return _open && Mix_PlayingMusic() != 0;
+    if (_device == 0) return false;
+    const Lock lock(_device);
+    return _mixer.IsMusicPlaying();
 }
 
 void SdlAudioDevice::SetMusicVolume(float volume) {
     _musicVolume = volume;
-    if (Settled() && _open) Mix_VolumeMusic(MixerVolume(volume));
+    if (!Settled() || _device == 0) return;
+    const Lock lock(_device);
+    _mixer.SetMusicVolume(volume);
 }
 
 void SdlAudioDevice::PlayEffect(const AudioClip& clip, float volume) {
-    if (!Settled() || !_open) return;
-    Mix_Chunk* chunk = Chunk(clip);
-    if (chunk == nullptr) return;
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
-    // Every channel busy: the newest effect gives way, as a phone's mixer would.
-    if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+    if (!Settled() || _device == 0) return;
+    const SdlSound* sound = Sound(clip);
+    if (sound == nullptr) return;
+    const Lock lock(_device);
+    _mixer.PlayEffect(*sound, volume);
 }
 
 void SdlAudioDevice::StopEffects() {
-    if (Settled() && _open) Mix_HaltChannel(-1);
+    if (!Settled() || _device == 0) return;
+    const Lock lock(_device);
+    _mixer.StopEffects();
 }
 
 }  // namespace Velmora::Runtime::Sdl

@@ -1,25 +1,29 @@
-// The audio device on SDL2_mixer: music streams through the mixer's music voice, effects are
-// decoded once into memory and played on free channels so they overlap. With no sound card
-// (CI) the dummy audio driver stands in; if the mixer cannot open at all the device stays
-// silent and says so once in the log. Opening a sound device can take a tenth of a second
-// (longer where there is none to find), so it opens on a thread of its own while the first
-// frame is drawn: music asked for meanwhile starts as soon as it is open, effects are skipped.
+// The audio device on SDL's own audio API: the game's mixer (SdlAudioMixer) fills SDL's audio
+// callback with the music voice and the effect channels; effects are decoded once and kept.
+// With no sound card (CI) the dummy audio driver stands in; if no device opens at all the
+// device stays silent and says so once in the log. Opening a sound device can take a tenth
+// of a second (longer where there is none to find), so it opens on a thread of its own while
+// the first frame is drawn: music asked for meanwhile starts as soon as it is open, effects
+// are skipped.
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
 
 #include "runtime/audio/AudioDevice.h"
+#include "runtime/sdl/SdlAudioMixer.h"
 #include "runtime/sdl/SdlHandles.h"
 
 namespace Velmora::Runtime::Sdl {
 
 class SdlAudioDevice final : public IAudioDevice {
 public:
-    static constexpr int CHANNELS = 32;
+    static constexpr int CHANNELS = SdlAudioMixer::CHANNELS;
 
     // `open` false makes a silent device (no sound wanted, or screenshots).
     explicit SdlAudioDevice(bool open = true);
@@ -43,9 +47,20 @@ public:
     void StopEffects() override;
 
 private:
-    Mix_Music* Music(const AudioClip& clip);
-    Mix_Chunk* Chunk(const AudioClip& clip);
-    void ReportOnce(const AudioClip& clip, const char* what);
+    // Holds SDL's audio thread off the mixer while the game changes what plays.
+    class Lock {
+    public:
+        explicit Lock(SDL_AudioDeviceID device) : _device(device) { SDL_LockAudioDevice(device); }
+        ~Lock() { SDL_UnlockAudioDevice(_device); }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+    private:
+        SDL_AudioDeviceID _device;
+    };
+
+    const SdlSound* Sound(const AudioClip& clip);
+    void ReportOnce(const AudioClip& clip, const char* what, const std::string& why);
     void Open();
     // True once the opening has finished (either way); starts pending music then.
     bool Settled();
@@ -55,15 +70,16 @@ private:
 
     SDL_Thread* _opener = nullptr;
     std::atomic<bool> _opened{false};  // the opener has finished
-    bool _open = false;
+    SDL_AudioDeviceID _device = 0;     // 0 while not open
     bool _subsystem = false;
+    SdlAudioMixer _mixer;
     std::optional<AudioClip> _pendingMusic;
     bool _pendingLoop = false;
     std::string _openFailure;  // written by the opener, logged once it has finished
     float _musicVolume = 1.0f;
     float _pitch = 1.0f;
-    std::unordered_map<std::uint64_t, MusicPtr> _music;
-    std::unordered_map<std::uint64_t, ChunkPtr> _chunks;
+    std::uint64_t _musicId = 0;  // the clip of the track the mixer holds; 0 none
+    std::unordered_map<std::uint64_t, std::unique_ptr<const SdlSound>> _sounds;
     std::set<std::uint64_t> _failed;
 };
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <memory>
@@ -25,11 +24,11 @@ struct WindowDeleter {
 struct FontDeleter {
     void operator()(TTF_Font* f) const noexcept { TTF_CloseFont(f); }
 };
-struct ChunkDeleter {
-    void operator()(Mix_Chunk* c) const noexcept { Mix_FreeChunk(c); }
+struct AudioStreamDeleter {
+    void operator()(SDL_AudioStream* s) const noexcept { SDL_FreeAudioStream(s); }
 };
-struct MusicDeleter {
-    void operator()(Mix_Music* m) const noexcept { Mix_FreeMusic(m); }
+struct WavDeleter {
+    void operator()(Uint8* samples) const noexcept { SDL_FreeWAV(samples); }
 };
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
@@ -37,7 +36,8 @@ using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
 using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
-using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
-using MusicPtr = std::unique_ptr<Mix_Music, MusicDeleter>;
+using AudioStreamPtr = std::unique_ptr<SDL_AudioStream, AudioStreamDeleter>;
+// The samples SDL_LoadWAV read.
+using WavPtr = std::unique_ptr<Uint8, WavDeleter>;
 
 }  // namespace Velmora::Runtime::Sdl

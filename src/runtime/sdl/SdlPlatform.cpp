@@ -1,15 +1,13 @@
 // The SDL platform: window or offscreen picture, events, pacing; see SdlPlatform.h.
 #include "runtime/sdl/SdlPlatform.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "runtime/core/Log.h"
-#include "runtime/io/Files.h"
 #include "runtime/render/Screen.h"
+#include "runtime/sdl/SdlPngFile.h"
 #include "runtime/sdl/SdlSurfaceScale.h"
 
 namespace Velmora::Runtime::Sdl {
@@ -421,22 +419,8 @@ bool SdlPlatform::SavePng(const std::string& path) {
         Log::Error("screenshot failed: " + path + " (" + SDL_GetError() + ")");
         return false;
     }
-    // Encoded in memory, then written by the one atomic write: a picture is whole or absent.
-    // A PNG is never much larger than its raw pixels (a filter byte per row, a few bytes of
-    // framing per deflate block), so room for all of them and a margin always suffices.
-    std::string png(static_cast<std::size_t>(shot->pitch) * static_cast<std::size_t>(shot->h) +
-                        static_cast<std::size_t>(shot->h) + (1u << 20),
-                    '\0');
-    SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
-    if (memory == nullptr || IMG_SavePNG_RW(shot.get(), memory, 0) != 0) {
-        Log::Error("screenshot not written: " + path + " (" + IMG_GetError() + ")");
-        if (memory != nullptr) SDL_RWclose(memory);
-        return false;
-    }
-    png.resize(static_cast<std::size_t>(SDL_RWtell(memory)));
-    SDL_RWclose(memory);
-    if (const FileResult written = Files::WriteAllText(path, png); !written) {
-        Log::Error("screenshot not written: " + path + " (" + written.Error() + ")");
+    if (std::string why; !WritePng(shot.get(), path, why)) {
+        Log::Error("screenshot not written: " + path + " (" + why + ")");
         return false;
     }
     return true;

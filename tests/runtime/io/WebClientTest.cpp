@@ -14,14 +14,17 @@
 
 #include "runtime/core/Clock.h"
 #include "runtime/core/World.h"
+#include "runtime/io/CurlLibrary.h"
 #include "runtime/io/WebRequest.h"
 #include "support/LocalHttpServer.h"
+#include "support/LogCapture.h"
 #include "support/WebPump.h"
 
 namespace Velmora::Runtime {
 namespace {
 
 using Mosslight::Testing::LocalHttpServer;
+using Mosslight::Testing::LogCapture;
 using Mosslight::Testing::PumpWebUntil;
 using Mosslight::Testing::PumpWebUntilDone;
 
@@ -35,7 +38,10 @@ std::string RandomBytes(size_t size, unsigned seed) {
 class WebClientTest : public ::testing::Test {
 protected:
     // No worker outlives a test: later tests fork, and a fork wants one thread.
-    void TearDown() override { WebClient::Shutdown(); }
+    void TearDown() override {
+        WebClient::Shutdown();
+        WebClient::UseLibrary(nullptr);
+    }
 
     // Sends and waits the way frames would; the callback must run exactly once.
     void SendAndWait(const std::shared_ptr<WebRequest>& request) {
@@ -228,6 +234,31 @@ TEST_F(WebClientTest, HeadersThatWouldForgeLinesAreRefused) {
         EXPECT_EQ(request->Result(), WebResult::InvalidRequest);
     }
     EXPECT_EQ(_server.RequestCount(), 0u);
+}
+
+TEST_F(WebClientTest, WithoutLibcurlEveryRequestFailsWithOneClearError) {
+    _server.Respond("GET", "/versions.json", 200, "{}");
+    _server.Respond("POST", "/hook", 200, "ok");
+    const LogCapture log;
+    const CurlLibrary missing("libmosslight-missing.so.0");
+    WebClient::UseLibrary(&missing);
+    for (auto request :
+         {WebRequest::Get(_server.Url("/versions.json")),
+          WebRequest::Post(_server.Url("/hook"), "{}"), WebRequest::Get("ftp://x/")}) {
+        SCOPED_TRACE(request->Url());
+        SendAndWait(request);
+        EXPECT_EQ(request->Result(), WebResult::NetworkError);
+        EXPECT_EQ(request->ResponseCode(), 0);
+        EXPECT_NE(request->Error().find(missing.Error()), std::string::npos) << request->Error();
+    }
+    EXPECT_EQ(_server.RequestCount(), 0u);
+    EXPECT_EQ(log.Containing("Web requests are unavailable", LogCapture::LogType::Warning), 1);
+
+    // The game's own library serves the next request as usual.
+    WebClient::UseLibrary(nullptr);
+    auto request = WebRequest::Get(_server.Url("/versions.json"));
+    SendAndWait(request);
+    EXPECT_EQ(request->Result(), WebResult::Success) << request->Error();
 }
 
 TEST_F(WebClientTest, RedirectsAreFollowedOnlyToHttp) {

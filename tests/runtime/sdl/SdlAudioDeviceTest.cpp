@@ -1,42 +1,20 @@
-// The mixer device on the dummy audio driver: music and effects play, broken clips are
+// The audio device on the dummy audio driver: music and effects play, broken clips are
 // reported once and never crash.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <vector>
+#include <filesystem>
+#include <string>
 
 #include "runtime/sdl/SdlAudioDevice.h"
 #include "support/TempResources.h"
+#include "support/WavFile.h"
 
 using namespace Velmora::Runtime;
 using Mosslight::Testing::TempResourcesTest;
+using Mosslight::Testing::ToneWav;
 
 namespace {
-
-// A short mono 16-bit tone as a WAV file.
-std::string ToneWav(int milliseconds) {
-    const int rate = 22050;
-    const int samples = rate * milliseconds / 1000;
-    std::string data;
-    for (int i = 0; i < samples; ++i) {
-        const auto v = static_cast<std::int16_t>((i / 25) % 2 == 0 ? 8000 : -8000);
-        data.push_back(static_cast<char>(v & 0xff));
-        data.push_back(static_cast<char>((v >> 8) & 0xff));
-    }
-    auto u32 = [](std::uint32_t v) {
-        return std::string{static_cast<char>(v & 0xff), static_cast<char>((v >> 8) & 0xff),
-                           static_cast<char>((v >> 16) & 0xff),
-                           static_cast<char>((v >> 24) & 0xff)};
-    };
-    auto u16 = [](std::uint16_t v) {
-        return std::string{static_cast<char>(v & 0xff), static_cast<char>((v >> 8) & 0xff)};
-    };
-    return "RIFF" + u32(static_cast<std::uint32_t>(36 + data.size())) + "WAVEfmt " + u32(16) +
-           u16(1) + u16(1) + u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" +
-           u32(static_cast<std::uint32_t>(data.size())) + data;
-}
 
 class SdlAudioDeviceTest : public TempResourcesTest {
 protected:
@@ -95,17 +73,36 @@ TEST_F(SdlAudioDeviceTest, EffectsOverlapWithoutComplaint) {
     EXPECT_TRUE(log.AtLeast(LogType::Warning).empty());
 }
 
-TEST_F(SdlAudioDeviceTest, UndecodableClipIsReportedOnce) {
+// A clip that cannot be played is said once, however often it is asked for, as an effect or
+// as music.
+TEST_F(SdlAudioDeviceTest, UnplayableClipIsReportedOnce) {
+    struct Case {
+        const char* file;
+        std::string content;
+        bool removed;  // gone between loading and playing
+    };
+    const Case cases[] = {
+        {"sound/sfx/broken.ogg", "not really an ogg file", false},
+        {"sound/sfx/garbled.wav", "RIFF....WAVEfmt nonsense", false},
+        {"sound/sfx/empty.wav", Mosslight::Testing::WavBytes(44100, 1, {}), false},
+        {"sound/sfx/gone.wav", ToneWav(50), true},
+    };
     Sdl::SdlAudioDevice audio;
     ASSERT_TRUE(audio.IsOpen());
-    Write("sound/sfx/broken.ogg", "not really an ogg file");
-    const AudioClipHandle clip = Resources::LoadAudio("sound/sfx/broken");
-    ASSERT_NE(clip, nullptr);
-    audio.PlayEffect(*clip, 1.0f);
-    audio.PlayEffect(*clip, 1.0f);
-    audio.PlayMusic(*clip, false);
-    EXPECT_FALSE(audio.IsMusicPlaying());
-    EXPECT_EQ(WarningsContaining("sound/sfx/broken"), 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::filesystem::path path = Write(c.file, c.content);
+        const std::string name = std::filesystem::path(c.file).replace_extension().string();
+        const AudioClipHandle clip = Resources::LoadAudio(name);
+        ASSERT_NE(clip, nullptr);
+        if (c.removed) std::filesystem::remove(path);
+        audio.PlayEffect(*clip, 1.0f);
+        audio.PlayEffect(*clip, 1.0f);
+        audio.PlayMusic(*clip, false);
+        EXPECT_FALSE(audio.IsMusicPlaying());
+        audio.PlayMusic(*clip, true);
+        EXPECT_EQ(WarningsContaining(name), 1);
+    }
 }
 
 TEST_F(SdlAudioDeviceTest, ClosedDeviceIsSilent) {
