@@ -11,6 +11,7 @@
 #include "runtime/input/Input.h"
 #include "runtime/io/Files.h"
 #include "runtime/sdl/SdlComposeCache.h"
+#include "util/Allocator.h"
 
 namespace Velmora::Runtime::Sdl {
 
@@ -30,6 +31,7 @@ std::string PrefPath() {
 }  // namespace
 
 int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
+    Util::Allocator::ConfigureForLongRun();
     const bool screenshot = !options.screenshotPath.empty();
     Files::SetPrefPathProvider(PrefPath);
     const std::filesystem::path data = Files::PersistentDataPath();
@@ -97,6 +99,8 @@ int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
             platform.EndFrame();
             // Still busy frames keep the frame rate; a standing picture sleeps until input.
             if (unchangedFrames < FRAMES_BEFORE_IDLE) platform.MarkDirty();
+            // What the last screen or animation freed goes back while the player looks.
+            if (unchangedFrames == FRAMES_BEFORE_IDLE) Util::Allocator::ReturnFreePages();
             const double idle =
                 hooks.idleSeconds ? hooks.idleSeconds(world) : world.SecondsUntilNextFrame();
             if (platform.WaitForNextFrame(idle))

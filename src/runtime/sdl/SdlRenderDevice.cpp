@@ -135,7 +135,15 @@ bool SdlRenderDevice::TakeTouched(std::vector<SDL_Rect>& rects) {
 }
 
 void SdlRenderDevice::Clear(Color color) {
-    if (!_inLayer) TouchWhole();
+    if (!_inLayer) {
+        TouchWhole();
+        // A whole picture begins: pictures the last one drew and this one does not may go,
+        // and so does the layer, which held the last picture's still part (a full frame of
+        // pixels); the next BeginLayer makes it again if this screen keeps one.
+        _sprites.NewPicture();
+        _text.NewPicture();
+        _layer.reset();
+    }
     // The letterbox bars are black whatever the scene's background.
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -155,6 +163,8 @@ SDL_Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite, int width, int
     height = std::clamp(height, 1, MAX_RASTER_SIZE);
     const std::uint64_t key = SpriteKey(sprite.id, width, height);
     if (TexturePtr* found = _sprites.Find(key)) return found->get();
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    _sprites.MakeRoom(bytes);
     std::string error;
     SDL_Rect opaque{};
     TexturePtr texture = KeptTexture(sprite, width, height, opaque);
@@ -174,7 +184,8 @@ SDL_Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite, int width, int
         Log::Warning("sprite cannot be drawn: " + sprite.name + " (" + error + ")");
     }
     // A failure is cached as well, so a broken picture is not retried every frame.
-    return _sprites.Insert(key, std::move(texture)).get();
+    const std::size_t held = texture ? bytes : 0;
+    return _sprites.Insert(key, std::move(texture), held).get();
 }
 
 TexturePtr SdlRenderDevice::KeptTexture(const Sprite& sprite, int width, int height,
