@@ -52,7 +52,9 @@ void MainThread::Attach() {
     if (world == nullptr || state.hookedWorld == world) return;
     state.hookedWorld = world;
     auto guard = std::make_shared<HookGuard>(world);
-    world->AddFrameHook([guard] { MainThread::Drain(); });
+    // Work that is waiting keeps the next frame due: a standing picture must not hold it
+    // (an event's line on its way to the analytics file) until the player next moves.
+    world->AddFrameHook([guard] { MainThread::Drain(); }, [] { return PendingCount() > 0; });
 }
 
 void MainThread::Post(Task task) {

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BoardTestWorld.h"
+#include "runtime/render/Occlusion.h"
 #include "runtime/sdl/SdlPlatform.h"
 #include "runtime/widgets/DrawPass.h"
 
@@ -109,6 +111,43 @@ TEST_F(BoardRedrawTest, PiecewiseFramesEqualWholeOnesThroughTapsMatchesAndAShuff
     // A tile's flight redraws a small part of the frame.
     EXPECT_GT(flightMax, 0.0f);
     EXPECT_LT(flightMax, FRAME_AREA * 0.25f);
+}
+
+// A whole frame leaves out what the opaque middles of the tiles above hide: the densest map
+// drawn so equals every command of its picture drawn in turn, at level start and in the
+// frames of a tile's flight.
+TEST_F(BoardRedrawTest, LeavingOutHiddenPartsKeepsEveryPixel) {
+    ASSERT_TRUE(Load(MapFile("level_006"), TypeCount("level_006")));
+    auto compare = [&](const std::string& what) {
+        wholePass.Invalidate();
+        wholePass.Render(world, whole.Device(), true);
+        const Velmora::Runtime::DrawList& list = wholePass.Gathered();
+        list.Replay(partial.Device());
+        ExpectSameAsWhole(what);
+        Velmora::Runtime::Occlusion occlusion;
+        occlusion.Find(list.Commands(), whole.Device());
+        std::size_t left = 0, clipped = 0;
+        for (const auto& part : occlusion.Parts()) {
+            left += part.drawn ? 0 : 1;
+            clipped += part.clipped ? 1 : 0;
+        }
+        return std::pair{left, clipped};
+    };
+    for (int i = 0; i < 30; ++i) Frame();
+    const auto [left, clipped] = compare("level start");
+    // The board's lower layers lie mostly under the upper ones.
+    EXPECT_GT(left, 20u);
+    EXPECT_GT(clipped, 100u);
+    const auto pictures = TakeableByPicture();
+    ASSERT_FALSE(pictures.empty());
+    const Cell cell = pictures.begin()->second.front();
+    const ScreenPoint at = ScreenOf(cell.x, cell.y, cell.z);
+    Frame([&](Velmora::Runtime::Input& input) { input.TouchDown(1, at); });
+    Frame([&](Velmora::Runtime::Input& input) { input.TouchUp(1, at); });
+    for (int i = 0; i < 24; i += 4) {
+        for (int k = 0; k < 4; ++k) Frame();
+        compare("flight +" + std::to_string(i + 4));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Work handed to the main thread from other threads runs at the start of the next frame,
-// on the main thread, in the order it was posted.
+// on the main thread, in the order it was posted, and that frame comes without waiting.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -48,6 +48,19 @@ TEST_F(MainThreadTest, TaskPostedWhileDrainingWaitsForTheNextFrame) {
     EXPECT_EQ(ran, 1);
     world.Tick();
     EXPECT_EQ(ran, 2);
+}
+
+TEST_F(MainThreadTest, WaitingTasksKeepTheNextFrameDue) {
+    MainThread::Attach();
+    const double idle = world.SecondsUntilNextFrame();
+    EXPECT_GT(idle, 0.0);
+    int ran = 0;
+    MainThread::Post([&] { ++ran; });
+    // A standing picture would otherwise sleep until the player next moves.
+    EXPECT_EQ(world.SecondsUntilNextFrame(), 0.0);
+    world.Tick();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(world.SecondsUntilNextFrame(), idle);
 }
 
 TEST_F(MainThreadTest, EachNewWorldDrainsTheQueue) {

@@ -47,6 +47,11 @@ public:
     // map.Remap(field). Fields pointing elsewhere keep their target.
     virtual void OnCloned(const CloneMap& map);
 
+    // Called when this component is attached to its object, when the object's world place
+    // or scale goes out of date (it or a parent moved), and when its active-in-hierarchy
+    // state flips: what keeps a copy of the object's looks (the sprite list) reads it again.
+    virtual void OnObjectChanged() {}
+
 private:
     friend class GameObject;
 

@@ -39,6 +39,7 @@ void GameObject::PropagateActive() {
     const bool now = _activeSelf && (!_parent || _parent->_activeInHierarchy);
     if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
+    TellComponentsChanged();
     // Indices, not iterators: a hook may add components or children while we walk.
     for (std::size_t i = 0; i < _components.size(); ++i) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(_components[i].get())) {
@@ -142,10 +143,15 @@ Component* GameObject::ComponentAt(std::size_t index) const {
     return index < _components.size() ? _components[index].get() : nullptr;
 }
 
+void GameObject::TellComponentsChanged() const {
+    for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->OnObjectChanged();
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_gameObject = this;
     Component* attached = component.get();
     _components.push_back(std::move(component));
+    attached->OnObjectChanged();
     if (auto* behaviour = dynamic_cast<Behaviour*>(attached)) {
         _world.Register(*behaviour);
         behaviour->RefreshLifecycle();

@@ -146,6 +146,8 @@ private:
     }
     // Recomputes the active-in-hierarchy state of this subtree and tells its behaviours.
     void PropagateActive();
+    // Tells every component that this object's place or active state changed.
+    void TellComponentsChanged() const;
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<GameObject> Detach();
 

@@ -14,6 +14,7 @@ float Divide(float value, float by) {
 
 void Transform::MarkSubtreeStale() {
     _stale = true;
+    _owner.TellComponentsChanged();
     for (std::size_t i = 0; i < _owner.ChildCount(); ++i) {
         _owner.Child(i)->Transform().MarkStale();
     }

@@ -75,9 +75,9 @@ std::uint64_t HashOf(const DrawCommand& command) {
             break;
         case DrawCommand::Kind::Text:
             MixRect(hash, command.rect);
-            Mix(hash, std::hash<std::string>{}(command.text));
-            MixFloat(hash, command.style.size);
-            MixColor(hash, command.style.color);
+            Mix(hash, std::hash<std::string_view>{}(command.Text()));
+            MixFloat(hash, command.Style().size);
+            MixColor(hash, command.Style().color);
             break;
     }
     return hash;
@@ -110,9 +110,9 @@ Rect SpriteBounds(const SpriteDraw& draw) {
 // A label may spill out of its rectangle (a word too long, a line too many): its laid-out
 // extent placed as the renderer aligns it, with its outline and shadow.
 Rect TextBounds(const DrawCommand& command, IRenderDevice& device) {
-    const TextStyle& style = command.style;
+    const TextStyle& style = command.Style();
     const Rect& box = command.rect;
-    const TextExtent extent = device.MeasureText(command.text, style, box.w);
+    const TextExtent extent = device.MeasureText(command.Text(), style, box.w);
     float x = box.x;
     if (style.align == TextAlign::Center) x += (box.w - extent.width) * 0.5f;
     if (style.align == TextAlign::Right) x += box.w - extent.width;
@@ -215,12 +215,18 @@ bool DrawDamage::Compare(const DrawList& before, const DrawList& now, IRenderDev
     }
 
     // Between them each new command takes the first unused equal command of the old picture.
-    if (_byHash.size() > 4 * old.size() + 64) _byHash.clear();  // hashes of pictures long gone
-    if (head + tail < old.size()) {
-        for (auto& [hash, indices] : _byHash) indices.clear();
+    if (_byHash.size() > 4 * old.size() + 64) {  // hashes of pictures long gone
+        _byHash.clear();
+        _filled.clear();
     }
+    // Only the lists filled last time hold anything: walking every kept hash instead cost
+    // more than the rest of the comparison.
+    for (std::vector<std::uint32_t>* indices : _filled) indices->clear();
+    _filled.clear();
     for (std::size_t i = head; i < old.size() - tail; ++i) {
-        _byHash[HashOf(old[i])].push_back(static_cast<std::uint32_t>(i));
+        std::vector<std::uint32_t>& indices = _byHash[HashOf(old[i])];
+        if (indices.empty()) _filled.push_back(&indices);
+        indices.push_back(static_cast<std::uint32_t>(i));
     }
     _taken.clear();
     for (std::size_t i = head; i < next.size() - tail; ++i) {

@@ -55,6 +55,7 @@ private:
     std::size_t _head = 0;
     // Kept between frames so that comparing allocates nothing on a steady board.
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> _byHash;
+    std::vector<std::vector<std::uint32_t>*> _filled;  // the lists of _byHash holding indices
     std::unordered_map<std::uint64_t, std::size_t> _taken;
     std::vector<std::int32_t> _match;
     std::vector<bool> _oldMatched;

@@ -3,6 +3,15 @@
 
 namespace Velmora::Runtime {
 
+std::string_view DrawCommand::Text() const {
+    return label ? std::string_view(label->text) : std::string_view{};
+}
+
+const TextStyle& DrawCommand::Style() const {
+    static const TextStyle plain;
+    return label ? label->style : plain;
+}
+
 bool DrawCommand::SameAs(const DrawCommand& other) const {
     if (kind != other.kind) return false;
     switch (kind) {
@@ -11,7 +20,7 @@ bool DrawCommand::SameAs(const DrawCommand& other) const {
         case Kind::Rect:
             return rect == other.rect && color == other.color;
         case Kind::Text:
-            return rect == other.rect && text == other.text && style == other.style;
+            return rect == other.rect && Text() == other.Text() && Style() == other.Style();
     }
     return false;
 }
@@ -19,11 +28,17 @@ bool DrawCommand::SameAs(const DrawCommand& other) const {
 void DrawList::Clear(Color background) {
     _background = background;
     _used = 0;
+    _textsUsed = 0;
 }
 
 DrawCommand& DrawList::Next() {
     if (_used == _commands.size()) _commands.emplace_back();
     return _commands[_used++];
+}
+
+LabelText& DrawList::NextText() {
+    if (_textsUsed == _texts.size()) _texts.push_back(std::make_unique<LabelText>());
+    return *_texts[_textsUsed++];
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const SpriteDraw& draw) {
@@ -32,6 +47,7 @@ void DrawList::AddSprite(const Sprite& sprite, const SpriteDraw& draw) {
     command.sprite = &sprite;
     command.spriteId = sprite.id;
     command.draw = draw;
+    command.label = nullptr;
 }
 
 void DrawList::AddRect(const Rect& rect, Color color) {
@@ -39,18 +55,28 @@ void DrawList::AddRect(const Rect& rect, Color color) {
     command.kind = DrawCommand::Kind::Rect;
     command.rect = rect;
     command.color = color;
+    command.label = nullptr;
 }
 
 void DrawList::AddText(std::string_view text, const Rect& rect, const TextStyle& style) {
     DrawCommand& command = Next();
     command.kind = DrawCommand::Kind::Text;
     command.rect = rect;
-    command.text.assign(text);
-    command.style = style;
+    LabelText& run = NextText();
+    run.text.assign(text);
+    run.style = style;
+    command.label = &run;
 }
 
 void DrawList::Add(const DrawCommand& command) {
-    Next() = command;
+    DrawCommand& copy = Next();
+    copy = command;
+    if (command.label) {
+        LabelText& run = NextText();
+        run.text = command.label->text;
+        run.style = command.label->style;
+        copy.label = &run;
+    }
 }
 
 bool DrawList::SameAs(const DrawList& other) const {
@@ -75,7 +101,7 @@ void DrawList::ReplayOne(const DrawCommand& command, IRenderDevice& device) {
             device.FillRect(command.rect, command.color);
             break;
         case DrawCommand::Kind::Text:
-            device.DrawText(command.text, command.rect, command.style);
+            device.DrawText(command.Text(), command.rect, command.Style());
             break;
     }
 }

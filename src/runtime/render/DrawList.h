@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,18 +14,26 @@
 
 namespace Velmora::Runtime {
 
+// A label's words and look, kept by the list beside its commands: most commands are
+// sprites, and a frame's lists are read several times over, so a command stays small.
+struct LabelText {
+    std::string text;
+    TextStyle style;
+};
+
 struct DrawCommand {
     enum class Kind : std::uint8_t { Sprite, Rect, Text };
 
     Kind kind = Kind::Sprite;
-    const Sprite* sprite = nullptr;  // Sprite: valid while the frame is gathered and drawn
-    std::uint64_t spriteId = 0;      // Sprite: what identifies the picture between frames
-    SpriteDraw draw;                 // Sprite
-    Rect rect;                       // Rect, Text
-    Color color;                     // Rect
-    std::string text;                // Text
-    TextStyle style;                 // Text
+    const Sprite* sprite = nullptr;    // Sprite: valid while the frame is gathered and drawn
+    std::uint64_t spriteId = 0;        // Sprite: what identifies the picture between frames
+    SpriteDraw draw;                   // Sprite
+    Rect rect;                         // Rect, Text
+    Color color;                       // Rect
+    const LabelText* label = nullptr;  // Text: owned by the list holding the command
 
+    [[nodiscard]] std::string_view Text() const;
+    [[nodiscard]] const TextStyle& Style() const;
     // Same picture, same place, same look.
     [[nodiscard]] bool SameAs(const DrawCommand& other) const;
 };
@@ -36,7 +45,7 @@ public:
     void AddRect(const Rect& rect, Color color);
     void AddText(std::string_view text, const Rect& rect, const TextStyle& style);
     // A copy of a command of another list (its sprite pointer is only valid as long as the
-    // other list's).
+    // other list's; a label's words are copied).
     void Add(const DrawCommand& command);
 
     [[nodiscard]] Color Background() const { return _background; }
@@ -53,12 +62,15 @@ public:
 
 private:
     DrawCommand& Next();
+    LabelText& NextText();
 
     Color _background = Color::Black();
     // Entries past _used are kept from earlier frames, so that a steady picture reuses their
     // memory (label texts included) instead of allocating every frame.
     std::vector<DrawCommand> _commands;
     std::size_t _used = 0;
+    std::vector<std::unique_ptr<LabelText>> _texts;  // each in one place for its commands
+    std::size_t _textsUsed = 0;
 };
 
 }  // namespace Velmora::Runtime

@@ -83,6 +83,15 @@ public:
     // a resize) says no, and is drawn whole.
     [[nodiscard]] virtual bool KeepsPicture() const { return false; }
 
+    // A rectangle in screen units inside which drawing `sprite` so covers every pixel with
+    // an opaque one, whatever was under it; empty when the device cannot tell (a whole
+    // picture then leaves nothing out under it, see Occlusion.h).
+    [[nodiscard]] virtual Rect OpaqueArea(const Sprite& sprite, const SpriteDraw& draw) {
+        (void)sprite;
+        (void)draw;
+        return {};
+    }
+
     // A kept layer beside the frame, for the part of the picture that stands still while
     // something moves over it: between BeginLayer and EndLayer every call draws into the
     // layer instead of the frame; DrawLayer copies the layer's pixels inside `rect` (and the

@@ -27,7 +27,7 @@ bool SettledLayer::Shrink(const DrawList& now, const DrawDamage& damage, IRender
     if (_own.Compare(_held, _next, device)) {
         _own.Redraw(_next, device);
     } else {
-        _next.Replay(device);
+        _occlusion.Replay(_next, device);
     }
     device.EndLayer();
     std::swap(_held, _next);
@@ -45,7 +45,7 @@ bool SettledLayer::Update(const DrawList& now, const DrawDamage& damage, IRender
         if (head < MIN_COMMANDS || !device.BeginLayer()) return false;
         _held.Clear(now.Background());
         for (std::size_t i = 0; i < head; ++i) _held.Add(commands[i]);
-        _held.Replay(device);
+        _occlusion.Replay(_held, device);
         device.EndLayer();
         _valid = true;
         return true;

@@ -15,6 +15,7 @@
 
 #include "runtime/render/DrawDamage.h"
 #include "runtime/render/DrawList.h"
+#include "runtime/render/Occlusion.h"
 
 namespace Velmora::Runtime {
 
@@ -39,6 +40,7 @@ private:
     DrawList _held;  // the commands the layer shows over the background (sprites not kept)
     DrawList _next;
     DrawDamage _own;
+    Occlusion _occlusion;
     std::vector<Rect> _bounds;
     std::size_t _lastHead = 0;
     bool _valid = false;

@@ -10,6 +10,7 @@
 #include "runtime/core/Log.h"
 #include "runtime/input/Input.h"
 #include "runtime/io/Files.h"
+#include "runtime/sdl/SdlComposeCache.h"
 #include "util/Allocator.h"
 
 namespace Velmora::Runtime::Sdl {
@@ -32,11 +33,12 @@ std::string PrefPath() {
 int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
     Util::Allocator::ConfigureForLongRun();
     const bool screenshot = !options.screenshotPath.empty();
+    Files::SetPrefPathProvider(PrefPath);
+    const std::filesystem::path data = Files::PersistentDataPath();
+    if (!options.offscreen) UseComposeCache(data / "compose-cache");
     SdlPlatform platform;
     if (!platform.Init(options)) return 1;
-    Files::SetPrefPathProvider(PrefPath);
-    platform.Device().SetRasterCache(std::filesystem::path(Files::PersistentDataPath()) /
-                                     "raster-cache");
+    platform.Device().SetRasterCache(data / "raster-cache");
     AudioOutput::SetDevice(&platform.Audio());
     platform.SetPauseHandler([](bool paused) { Application::NotifyPause(paused); });
 
@@ -104,6 +106,8 @@ int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
             if (platform.WaitForNextFrame(idle))
                 world.PassIdleTime(1.0 / platform.TargetFrameRate());
         }
+        if (hooks.quit) hooks.quit(world);
+        if (hooks.end) hooks.end(exitCode);
         world.RemoveFrameHook(pump);
     }
     AudioOutput::SetDevice(nullptr);

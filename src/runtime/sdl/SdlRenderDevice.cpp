@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "runtime/core/Log.h"
@@ -39,9 +40,65 @@ SDL_FPoint SquareBorder(double degrees) {
     return SDL_FPoint{static_cast<float>(dx / m), static_cast<float>(dy / m)};
 }
 
+// The largest rectangle about the middle of a picture of 32-bit pixels whose pixels are all
+// fully opaque.
+SDL_Rect OpaqueMiddle(const void* pixels, int pitch, int w, int h, Uint32 alphaMask) {
+    if (pixels == nullptr || alphaMask == 0) return {};
+    const int cx = w / 2;
+    const int cy = h / 2;
+    auto opaque = [&](int x, int y) {
+        const auto* row =
+            static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch;
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
+        return (pixel & alphaMask) == alphaMask;
+    };
+    if (w <= 0 || h <= 0 || !opaque(cx, cy)) return {};
+    // Each row's opaque run through the middle column, for the rows whose middle is opaque.
+    int top = cy, bottom = cy;
+    while (top > 0 && opaque(cx, top - 1)) --top;
+    while (bottom + 1 < h && opaque(cx, bottom + 1)) ++bottom;
+    std::vector<int> left(static_cast<std::size_t>(h)), right(static_cast<std::size_t>(h));
+    for (int y = top; y <= bottom; ++y) {
+        int l = cx, r = cx;
+        while (l > 0 && opaque(l - 1, y)) --l;
+        while (r + 1 < w && opaque(r + 1, y)) ++r;
+        left[static_cast<std::size_t>(y)] = l;
+        right[static_cast<std::size_t>(y)] = r;
+    }
+    SDL_Rect best{};
+    long bestArea = 0;
+    int upperL = 0, upperR = w - 1;
+    for (int t = cy; t >= top; --t) {
+        upperL = std::max(upperL, left[static_cast<std::size_t>(t)]);
+        upperR = std::min(upperR, right[static_cast<std::size_t>(t)]);
+        int l = upperL, r = upperR;
+        for (int b = cy; b <= bottom; ++b) {
+            l = std::max(l, left[static_cast<std::size_t>(b)]);
+            r = std::min(r, right[static_cast<std::size_t>(b)]);
+            const long area = static_cast<long>(r - l + 1) * (b - t + 1);
+            if (area > bestArea) {
+                bestArea = area;
+                best = SDL_Rect{l, t, r - l + 1, b - t + 1};
+            }
+        }
+    }
+    return best;
+}
+
+SDL_Rect OpaqueMiddle(const SDL_Surface& surface) {
+    const SDL_PixelFormat& format = *surface.format;
+    if (format.BytesPerPixel != 4 || SDL_MUSTLOCK(&surface)) return {};
+    return OpaqueMiddle(surface.pixels, surface.pitch, surface.w, surface.h, format.Amask);
+}
+
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {}
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {
+    SDL_RendererInfo info{};
+    _software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderDevice::~SdlRenderDevice() {
     _sprites.Clear();
@@ -57,6 +114,7 @@ void SdlRenderDevice::SetMapping(const ScreenMapping& mapping) {
 
 void SdlRenderDevice::ClearCaches() {
     _sprites.Clear();
+    _opaque.clear();
     _layer.reset();
     _text.ClearCaches();
     _pictureValid = false;
@@ -108,29 +166,50 @@ SDL_Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite, int width, int
     const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
     _sprites.MakeRoom(bytes);
     std::string error;
-    SurfacePtr surface = _rasterCache.Load(sprite, width, height);
-    if (surface) {
+    SDL_Rect opaque{};
+    TexturePtr texture = KeptTexture(sprite, width, height, opaque);
+    if (texture) {
         ++_fromCache;
-    } else {
-        surface = _rasterizer.Rasterize(sprite, width, height, error);
-        if (surface) {
-            ++_rasterized;
-            _rasterCache.Store(sprite, *surface);
-        }
-    }
-    TexturePtr texture;
-    if (surface) {
+    } else if (SurfacePtr surface = _rasterizer.Rasterize(sprite, width, height, error)) {
+        ++_rasterized;
+        _rasterCache.Store(sprite, *surface);
+        opaque = OpaqueMiddle(*surface);
         texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
-        if (!texture) error = SDL_GetError();
     }
+    if (!texture && error.empty()) error = SDL_GetError();
     if (texture) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        _opaque[key] = opaque;
     } else if (_failed.insert(sprite.name).second) {
         Log::Warning("sprite cannot be drawn: " + sprite.name + " (" + error + ")");
     }
     // A failure is cached as well, so a broken picture is not retried every frame.
     const std::size_t held = texture ? bytes : 0;
     return _sprites.Insert(key, std::move(texture), held).get();
+}
+
+TexturePtr SdlRenderDevice::KeptTexture(const Sprite& sprite, int width, int height,
+                                        SDL_Rect& opaque) {
+    if (!_rasterCache.Enabled()) return nullptr;
+    if (!_software) {
+        SurfacePtr kept = _rasterCache.Load(sprite, width, height);
+        if (!kept) return nullptr;
+        opaque = OpaqueMiddle(*kept);
+        return TexturePtr(SDL_CreateTextureFromSurface(_renderer, kept.get()));
+    }
+    // The software renderer's texture is a surface of its own that a lock hands out whole:
+    // the kept picture is read straight into it, with no surface in between.
+    TexturePtr texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, width, height));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+    const bool loaded = _rasterCache.LoadInto(sprite, width, height, pixels, pitch);
+    // The texture is ARGB8888, so its alpha is the top byte of each pixel.
+    if (loaded) opaque = OpaqueMiddle(pixels, pitch, width, height, 0xff000000u);
+    SDL_UnlockTexture(texture.get());
+    if (!loaded) texture.reset();
+    return texture;
 }
 
 void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
@@ -201,6 +280,35 @@ void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(_renderer, texture, &src, &dest, draw.rotation, &centre,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+Rect SdlRenderDevice::OpaqueArea(const Sprite& sprite, const SpriteDraw& draw) {
+    // Only the plain 1:1 copy at full alpha, as DrawSprite makes it.
+    const Color color = sprite.tint * draw.color;
+    if (Color::ToByte(color.a) != 255 || draw.fill != FillMethod::None) return {};
+    if (draw.scaleX != 1.0f || draw.scaleY != 1.0f || draw.rotation != 0.0f) return {};
+    if (draw.dest.w <= 0.0f || draw.dest.h <= 0.0f) return {};
+    const int pw = _mapping.PixelLength(draw.dest.w);
+    const int ph = _mapping.PixelLength(draw.dest.h);
+    if (!SpriteTexture(sprite, pw, ph)) return {};
+    const auto found = _opaque.find(SpriteKey(sprite.id, std::clamp(pw, 1, MAX_RASTER_SIZE),
+                                              std::clamp(ph, 1, MAX_RASTER_SIZE)));
+    if (found == _opaque.end() || found->second.w <= 0 || found->second.h <= 0) return {};
+    const SDL_Rect& middle = found->second;
+    const float pivotPx = _mapping.PixelX(draw.dest.x + draw.pivotX * draw.dest.w);
+    const float pivotPy = _mapping.PixelY(draw.dest.y + draw.pivotY * draw.dest.h);
+    const float left = std::lround(pivotPx - draw.pivotX * static_cast<float>(pw));
+    const float top = std::lround(pivotPy - draw.pivotY * static_cast<float>(ph));
+    // Back in screen units, a unit inside for the rounding of the frame's pixels.
+    const float scale = _mapping.scale;
+    const float x0 = (left + static_cast<float>(middle.x) - _mapping.offsetX) / scale + 1.0f;
+    const float y0 = (top + static_cast<float>(middle.y) - _mapping.offsetY) / scale + 1.0f;
+    const float x1 =
+        (left + static_cast<float>(middle.x + middle.w) - _mapping.offsetX) / scale - 1.0f;
+    const float y1 =
+        (top + static_cast<float>(middle.y + middle.h) - _mapping.offsetY) / scale - 1.0f;
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void SdlRenderDevice::DrawRadial(SDL_Texture* texture, const SpriteDraw& draw, float pivotPx,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/render/RenderDevice.h"
@@ -45,6 +46,8 @@ public:
     void PushClip(const Rect& rect) override;
     void PopClip() override;
     [[nodiscard]] bool KeepsPicture() const override { return _retained && _pictureValid; }
+    // The opaque middle of the sprite's picture, for a 1:1 copy at full alpha.
+    [[nodiscard]] Rect OpaqueArea(const Sprite& sprite, const SpriteDraw& draw) override;
     // A texture beside a software frame; a frame kept in a texture has no layer.
     [[nodiscard]] bool BeginLayer() override;
     void EndLayer() override;
@@ -87,6 +90,9 @@ private:
     void DrawRadial(SDL_Texture* texture, const SpriteDraw& draw, float pivotPx, float pivotPy,
                     float width, float height);
     void ApplyClip();
+    // A texture of the kept picture of `sprite` (see SdlRasterCache.h), with its opaque middle
+    // in `opaque`; null when there is none to be had.
+    TexturePtr KeptTexture(const Sprite& sprite, int width, int height, SDL_Rect& opaque);
 
     SDL_Renderer* _renderer;
     ScreenMapping _mapping;
@@ -95,6 +101,9 @@ private:
     TextRenderer _text;
     LruCache<std::uint64_t, TexturePtr> _sprites{SPRITE_CACHE, SPRITE_BUDGET};
     std::set<std::string> _failed;  // sprite names already reported as undrawable
+    // By sprite key: the largest rectangle about the middle of the picture whose pixels are
+    // all opaque, in its pixels (none: w 0).
+    std::unordered_map<std::uint64_t, SDL_Rect> _opaque;
     std::vector<SDL_Rect> _clips;
     void TouchWhole() { _touchedWhole = true; }
     void TouchUnclipped() {
@@ -110,6 +119,7 @@ private:
     int _rasterized = 0;
     int _fromCache = 0;
     bool _retained = false;
+    bool _software = false;      // the renderer draws with the CPU into surfaces
     bool _pictureValid = false;  // a whole picture was drawn since the output was last lost
 };
 

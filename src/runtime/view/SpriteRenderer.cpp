@@ -16,8 +16,21 @@ SpriteRenderer* SpriteRenderer::Create(std::string name, GameObject* parent,
     return renderer;
 }
 
+SpriteRenderer::SpriteRenderer(const SpriteRenderer& other)
+    : Cloneable(other),
+      Listed(other),
+      _sprite(other._sprite),
+      _enabled(other._enabled),
+      _color(other._color),
+      _flipX(other._flipX),
+      _flipY(other._flipY),
+      _sortingOrder(other._sortingOrder),
+      _size(other._size),
+      _slot(SpriteList::Main().Enter(*this)) {}
+
 bool SpriteRenderer::SetSprite(std::string_view name) {
     _sprite = Resources::LoadSprite(name);
+    Changed();
     return _sprite != nullptr;
 }
 

@@ -2,11 +2,13 @@
 #include "runtime/widgets/DrawPass.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "runtime/core/World.h"
 #include "runtime/view/Camera.h"
+#include "runtime/view/SpriteList.h"
 #include "runtime/view/SpriteRenderer.h"
 #include "runtime/widgets/CanvasWalk.h"
 #include "runtime/widgets/Graphic.h"
@@ -62,14 +64,47 @@ Affine2 ChainPose(const GameObject& object, const PoseMap& poses, Color& tint) {
     return map;
 }
 
-struct WorldSprite {
-    float depth;
-    int sortingOrder;
-    std::uint64_t order;
-    SpriteRenderer* renderer;
-};
-
 }  // namespace
+
+void DrawPass::SortSprites(const World& world, std::span<const SpriteEntry> entries) {
+    struct Key {
+        float depth;
+        int sortingOrder;
+        std::uint64_t order;
+        std::uint32_t slot;
+    };
+    std::vector<Key> keys;
+    keys.reserve(_sorted.size() + 16);
+    for (std::size_t slot = 0; slot < entries.size(); ++slot) {
+        const SpriteEntry& entry = entries[slot];
+        if (!entry.visible || entry.world != &world) continue;
+        keys.push_back(
+            {entry.position.z, entry.sortingOrder, entry.order, static_cast<std::uint32_t>(slot)});
+    }
+    // Far to near; equal depths by sorting order, then in the order the renderers were made.
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.order < b.order;
+    });
+    _sorted.clear();
+    _sortedSlot.clear();
+    _sortedAt.assign(entries.size(), NOT_SORTED);
+    for (const Key& key : keys) {
+        _sortedAt[key.slot] = static_cast<std::uint32_t>(_sorted.size());
+        _sorted.push_back(entries[key.slot]);
+        _sortedSlot.push_back(key.slot);
+    }
+}
+
+void DrawPass::MarkPosed(const GameObject& object) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(object.ComponentAt(i))) {
+            _posed[renderer->Slot()] = _poseStamp;
+        }
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) MarkPosed(*object.Child(i));
+}
 
 bool DrawPass::Gather(const World& world, IRenderDevice& device) {
     DrawList& list = _lists[_work];
@@ -105,32 +140,37 @@ void DrawPass::GatherWorld(const World& world) {
     DrawList& list = _lists[_work];
     const PoseMap& poses = _poses;
 
-    std::vector<WorldSprite> sprites;
-    sprites.reserve(SpriteRenderer::ListedCount());
-    for (std::size_t i = 0; i < SpriteRenderer::ListedCount(); ++i) {
-        SpriteRenderer* renderer = SpriteRenderer::ListedAt(i);
-        const GameObject* object = renderer->GetGameObject();
-        if (!object || &object->GetWorld() != &world || !renderer->IsVisible()) continue;
-        sprites.push_back(
-            {renderer->Depth(), renderer->SortingOrder(), renderer->ListedOrder(), renderer});
+    SpriteList& spriteList = SpriteList::Main();
+    spriteList.Refresh();
+    const std::span<const SpriteEntry> entries = spriteList.Entries();
+    if (_sortedWorld != &world || _sortedVersion != spriteList.OrderVersion() ||
+        _sortedRefreshes + 1 < spriteList.Refreshes()) {
+        SortSprites(world, entries);
+        _sortedWorld = &world;
+        _sortedVersion = spriteList.OrderVersion();
+    } else if (_sortedRefreshes != spriteList.Refreshes()) {
+        // The same slots in the same order: only the ones read again are copied.
+        for (const std::uint32_t slot : spriteList.Refreshed()) {
+            const std::uint32_t at = _sortedAt[slot];
+            if (at != NOT_SORTED) _sorted[at] = entries[slot];
+        }
     }
-    // Far to near; equal depths by sorting order, then in the order the renderers were made.
-    std::sort(sprites.begin(), sprites.end(), [](const WorldSprite& a, const WorldSprite& b) {
-        if (a.depth != b.depth) return a.depth > b.depth;
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        return a.order < b.order;
-    });
+    _sortedRefreshes = spriteList.Refreshes();
+
+    // The renderers under an object with a pose of the moment: only their maps are chained.
+    ++_poseStamp;
+    _posed.resize(entries.size(), 0);
+    for (const auto& [object, pose] : poses) MarkPosed(*object);
 
     const float ppu = camera->PixelsPerUnit();
     const Rect frame{0.0f, 0.0f, static_cast<float>(REFERENCE_WIDTH),
                      static_cast<float>(REFERENCE_HEIGHT)};
-    for (const WorldSprite& entry : sprites) {
-        const SpriteRenderer& renderer = *entry.renderer;
-        const Sprite& sprite = *renderer.GetSprite();
-        const Transform& transform = renderer.GetTransform();
-        const Vector3 position = transform.Position();
-        const Vector3 scale = transform.LossyScale();
-        const Vector2 size = renderer.Size();
+    for (std::size_t i = 0; i < _sorted.size(); ++i) {
+        const SpriteEntry& entry = _sorted[i];
+        const Sprite& sprite = *entry.sprite;
+        const Vector3 position = entry.position;
+        const Vector3 scale = entry.scale;
+        const Vector2 size = entry.size;
         const float w = size.x * std::abs(scale.x) * ppu;
         const float h = size.y * std::abs(scale.y) * ppu;
         if (w <= 0.0f || h <= 0.0f) continue;
@@ -140,12 +180,15 @@ void DrawPass::GatherWorld(const World& world) {
         draw.pivotX = sprite.pivotX;
         draw.pivotY = sprite.pivotY;
         draw.dest = Rect{at.x - sprite.pivotX * w, at.y - sprite.pivotY * h, w, h};
-        draw.color = renderer.GetColor();
-        draw.scaleX = (renderer.FlipX() != (scale.x < 0.0f)) ? -1.0f : 1.0f;
-        draw.scaleY = (renderer.FlipY() != (scale.y < 0.0f)) ? -1.0f : 1.0f;
+        draw.color = entry.color;
+        draw.scaleX = (entry.flipX != (scale.x < 0.0f)) ? -1.0f : 1.0f;
+        draw.scaleY = (entry.flipY != (scale.y < 0.0f)) ? -1.0f : 1.0f;
 
-        Color tint;
-        const Affine2 map = ChainPose(*renderer.GetGameObject(), poses, tint);
+        Color tint = Color::White();
+        Affine2 map;
+        if (_posed[_sortedSlot[i]] == _poseStamp) {
+            map = ChainPose(*entry.renderer->GetGameObject(), poses, tint);
+        }
         if (map.IsIdentity()) {
             const Rect& d = draw.dest;
             if (d.x >= frame.w || d.y >= frame.h || d.x + d.w <= 0.0f || d.y + d.h <= 0.0f) {
@@ -225,7 +268,7 @@ void DrawPass::Draw(IRenderDevice& device) {
         _drawnArea = _damage.Area();
     } else {
         _layer.Drop();
-        now.Replay(device);
+        _occlusion.Replay(now, device);
         _drawnArea = static_cast<float>(REFERENCE_WIDTH) * static_cast<float>(REFERENCE_HEIGHT);
     }
     _drawnDevice = &device;

@@ -18,11 +18,15 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/render/DrawDamage.h"
 #include "runtime/render/DrawList.h"
+#include "runtime/render/Occlusion.h"
 #include "runtime/render/SettledLayer.h"
+#include "runtime/view/SpriteList.h"
 #include "runtime/view/VisualPose.h"
 
 namespace Velmora::Runtime {
@@ -66,6 +70,23 @@ public:
 private:
     void GatherWorld(const World& world);
     void GatherCanvases(const World& world, IRenderDevice& device);
+    // Marks the renderers on `object` and below it as posed in this picture.
+    void MarkPosed(const GameObject& object);
+
+    // Copies the shown sprites of `world` in drawing order.
+    void SortSprites(const World& world, std::span<const SpriteEntry> entries);
+
+    // The world's shown sprites in drawing order, copied from the sprite list and kept while
+    // its order holds, so that a frame reads them in one sweep.
+    static constexpr std::uint32_t NOT_SORTED = ~std::uint32_t{0};
+    std::vector<SpriteEntry> _sorted;
+    std::vector<std::uint32_t> _sortedSlot;  // the slot of each
+    std::vector<std::uint32_t> _sortedAt;    // by slot: its place in _sorted, or NOT_SORTED
+    const World* _sortedWorld = nullptr;
+    std::uint64_t _sortedVersion = 0;
+    std::uint64_t _sortedRefreshes = 0;
+    std::vector<std::uint64_t> _posed;  // by sprite-list slot: the picture it was posed in
+    std::uint64_t _poseStamp = 0;
 
     // The looks of the moment of every object that has one, gathered once per picture.
     std::unordered_map<const GameObject*, VisualPose> _poses;
@@ -79,6 +100,7 @@ private:
     IRenderDevice* _drawnDevice = nullptr;
     DrawDamage _damage;
     SettledLayer _layer;
+    Occlusion _occlusion;
     float _drawnArea = 0.0f;
     std::uint64_t _gatheredFrame = 0;
     const World* _gatheredWorld = nullptr;

@@ -3,6 +3,11 @@
 // canvas by canvas, parents before children.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "runtime/ViewTestWorld.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/view/Camera.h"
@@ -158,3 +163,104 @@ TEST_F(DrawOrderTest, AnUnchangedPictureIsNotDrawnAgain) {
 }
 
 }  // namespace
+
+// The draw pass keeps the shown sprites and their order from one frame to the next; every
+// change to a renderer, its object or a parent shows in the very next picture, drawn in the
+// same frame as the change.
+TEST_F(DrawOrderTest, ChangesShowInThePictureOfTheSameFrame) {
+    struct Case {
+        const char* what;
+        std::function<void(std::map<std::string, SpriteRenderer*>&)> change;
+        std::vector<std::string> names;
+        float ax = 320.0f;  // the left edge of "a"
+    };
+    // 100 screen units per world unit: an 80 x 120 sprite at the origin starts at x 320.
+    Camera::Main()->SetOrthographicSize(6.4f);
+    const std::vector<Case> cases = {
+        {"unchanged", [](auto&) {}, {"a", "b", "c", "face"}},
+        {"disabled", [](auto& r) { r["b"]->SetEnabled(false); }, {"a", "c", "face"}},
+        {"enabled again",
+         [](auto& r) {
+             r["b"]->SetEnabled(false);
+             r["b"]->SetEnabled(true);
+         },
+         {"a", "b", "c", "face"}},
+        {"parent inactive", [](auto& r) { r["c"]->GetGameObject()->SetActive(false); }, {"a", "b"}},
+        {"without a sprite",
+         [](auto& r) { r["a"]->SetSprite(SpriteHandle{}); },
+         {"b", "c", "face"}},
+        {"another sprite",
+         [](auto& r) { r["b"]->SetSprite(MakeSprite("b2")); },
+         {"a", "b2", "c", "face"}},
+        {"moved behind",
+         [](auto& r) {
+             r["c"]->GetTransform().SetLocalPosition({0, 0, 1.0f});
+         },
+         {"c", "face", "a", "b"}},
+        {"sorted in front of an equal depth",
+         [](auto& r) { r["a"]->SetSortingOrder(1); },
+         {"b", "a", "c", "face"}},
+        {"moved with its parent",
+         [](auto& r) {
+             r["a"]->GetGameObject()->Parent()->Transform().SetLocalPosition({1, 0, 0});
+         },
+         {"a", "b", "c", "face"},
+         420.0f},
+        {"scaled",
+         [](auto& r) {
+             r["a"]->GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
+         },
+         {"a", "b", "c", "face"},
+         340.0f},
+        {"added",
+         [&](auto&) {
+             Tile("d", {0, 0, -5.0f});
+         },
+         {"a", "b", "c", "face", "d"}},
+        {"cloned",
+         [](auto& r) { Instantiate(r["c"]->GetGameObject()); },
+         {"a", "b", "c", "c", "face", "face"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* board = GameObject::Create("board");
+        std::map<std::string, SpriteRenderer*> r;
+        r["a"] = Tile("a", {0, 0, 0}, board);
+        r["b"] = Tile("b", {0, 0, 0}, board);
+        r["c"] = Tile("c", {0, 0, -2.0f}, board);
+        r["face"] = Tile("face", {0, 0, 0}, r["c"]->GetGameObject());
+        r["face"]->SetSortingOrder(1);
+        ASSERT_TRUE(Draw());
+        world.Tick();
+        c.change(r);
+        device.Reset();
+        pass.Render(world, device, true);
+        EXPECT_EQ(device.SpriteNames(), c.names);
+        if (const auto* a = device.LastSprite("a")) {
+            EXPECT_FLOAT_EQ(a->rect.x, c.ax);
+        }
+        // The next frame, drawn whole, shows the same.
+        world.Tick();
+        device.Reset();
+        pass.Invalidate();
+        ASSERT_TRUE(pass.Render(world, device));
+        EXPECT_EQ(device.SpriteNames(), c.names);
+        for (std::size_t i = 0; i < world.ActiveScene()->RootCount(); ++i) {
+            GameObject* root = world.ActiveScene()->Root(i);
+            if (!root->GetComponent<Camera>()) Destroy(root);
+        }
+        world.Tick();
+    }
+}
+
+TEST_F(DrawOrderTest, AColourChangeShowsTheSameFrame) {
+    SpriteRenderer* tile = Tile("tile", {0, 0, 0});
+    ASSERT_TRUE(Draw());
+    tile->SetColor(Color{1.0f, 0.5f, 0.25f, 1.0f});
+    ASSERT_TRUE(Draw());
+    ASSERT_NE(device.LastSprite("tile"), nullptr);
+    EXPECT_EQ(device.LastSprite("tile")->draw.color, (Color{1.0f, 0.5f, 0.25f, 1.0f}));
+    tile->SetAlpha(0.0f);
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(device.LastSprite("tile"), nullptr);
+}

@@ -1,0 +1,115 @@
+// Leaving out what opaque pixels drawn later hide; see Occlusion.h.
+#include "runtime/render/Occlusion.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/render/DrawDamage.h"
+
+namespace Velmora::Runtime {
+
+namespace {
+
+constexpr int COLUMNS = (REFERENCE_WIDTH + Occlusion::CELL - 1) / Occlusion::CELL;
+constexpr int ROWS = (REFERENCE_HEIGHT + Occlusion::CELL - 1) / Occlusion::CELL;
+
+struct CellBox {
+    int x0, y0, x1, y1;  // cells [x0, x1) x [y0, y1)
+    [[nodiscard]] bool Empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+// The cells `r` touches.
+CellBox Touched(const Rect& r) {
+    const auto cell = static_cast<float>(Occlusion::CELL);
+    return {std::max(0, static_cast<int>(std::floor(r.x / cell))),
+            std::max(0, static_cast<int>(std::floor(r.y / cell))),
+            std::min(COLUMNS, static_cast<int>(std::ceil((r.x + r.w) / cell))),
+            std::min(ROWS, static_cast<int>(std::ceil((r.y + r.h) / cell)))};
+}
+
+// The cells wholly inside `r`.
+CellBox Inside(const Rect& r) {
+    const auto cell = static_cast<float>(Occlusion::CELL);
+    return {std::max(0, static_cast<int>(std::ceil(r.x / cell))),
+            std::max(0, static_cast<int>(std::ceil(r.y / cell))),
+            std::min(COLUMNS, static_cast<int>(std::floor((r.x + r.w) / cell))),
+            std::min(ROWS, static_cast<int>(std::floor((r.y + r.h) / cell)))};
+}
+
+// Where a command lays opaque pixels for sure; empty when nowhere or not known.
+Rect OpaqueOf(const DrawCommand& command, IRenderDevice& device) {
+    switch (command.kind) {
+        case DrawCommand::Kind::Sprite:
+            return command.sprite ? device.OpaqueArea(*command.sprite, command.draw) : Rect{};
+        case DrawCommand::Kind::Rect:
+            // A little inside, for the rounding of its edges to pixels.
+            if (command.color.a < 1.0f) return {};
+            return {command.rect.x + 1.0f, command.rect.y + 1.0f, command.rect.w - 2.0f,
+                    command.rect.h - 2.0f};
+        case DrawCommand::Kind::Text:
+            return {};
+    }
+    return {};
+}
+
+}  // namespace
+
+void Occlusion::Find(std::span<const DrawCommand> commands, IRenderDevice& device) {
+    _parts.assign(commands.size(), Part{});
+    _covered.assign(static_cast<std::size_t>(COLUMNS) * ROWS, 0);
+    bool anyCovered = false;
+    for (std::size_t k = commands.size(); k-- > 0;) {
+        const DrawCommand& command = commands[k];
+        Part& part = _parts[k];
+        if (anyCovered && command.kind == DrawCommand::Kind::Sprite) {
+            const Rect bounds = CommandBounds(command, device);
+            const CellBox touched = Touched(bounds);
+            CellBox open{touched.x1, touched.y1, touched.x0, touched.y0};
+            for (int y = touched.y0; y < touched.y1; ++y) {
+                const std::uint8_t* row = &_covered[static_cast<std::size_t>(y) * COLUMNS];
+                for (int x = touched.x0; x < touched.x1; ++x) {
+                    if (row[x]) continue;
+                    open.x0 = std::min(open.x0, x);
+                    open.x1 = std::max(open.x1, x + 1);
+                    open.y0 = std::min(open.y0, y);
+                    open.y1 = std::max(open.y1, y + 1);
+                }
+            }
+            if (open.Empty()) {
+                part.drawn = false;
+                continue;
+            }
+            if (open.x0 != touched.x0 || open.y0 != touched.y0 || open.x1 != touched.x1 ||
+                open.y1 != touched.y1) {
+                // A unit more all round, so that rounding to pixels cuts nothing that shows.
+                const auto cell = static_cast<float>(CELL);
+                part.clipped = true;
+                part.clip = {open.x0 * cell - 1.0f, open.y0 * cell - 1.0f,
+                             (open.x1 - open.x0) * cell + 2.0f, (open.y1 - open.y0) * cell + 2.0f};
+            }
+        }
+        const Rect opaque = OpaqueOf(command, device);
+        if (opaque.w <= 0.0f || opaque.h <= 0.0f) continue;
+        const CellBox inside = Inside(opaque);
+        for (int y = inside.y0; y < inside.y1; ++y) {
+            std::uint8_t* row = &_covered[static_cast<std::size_t>(y) * COLUMNS];
+            std::fill(row + inside.x0, row + std::max(inside.x0, inside.x1), std::uint8_t{1});
+            anyCovered = anyCovered || inside.x1 > inside.x0;
+        }
+    }
+}
+
+void Occlusion::Replay(const DrawList& list, IRenderDevice& device) {
+    device.Clear(list.Background());
+    const auto commands = list.Commands();
+    Find(commands, device);
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const Part& part = _parts[i];
+        if (!part.drawn) continue;
+        if (part.clipped) device.PushClip(part.clip);
+        DrawList::ReplayOne(commands[i], device);
+        if (part.clipped) device.PopClip();
+    }
+}
+
+}  // namespace Velmora::Runtime

@@ -1,0 +1,44 @@
+// The parts of a whole picture that nothing shows. On a board of seven layers most of a
+// tile's pixels lie under the opaque middle of the tiles above it, and blending them only to
+// paint over them again made a whole frame cost several times its area.
+//
+// Walking the commands from the nearest back, a grid of cells of the frame records where
+// opaque pixels have already been laid by what comes later (the device tells each sprite's
+// opaque middle, see IRenderDevice::OpaqueArea; an opaque rectangle is opaque throughout).
+// A sprite wholly in covered cells is left out; one partly covered is clipped to the box of
+// its cells still uncovered. Everything left out lies under opaque pixels drawn after it, so
+// the picture is pixel for pixel the one drawn whole.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "runtime/render/DrawList.h"
+
+namespace Velmora::Runtime {
+
+class Occlusion {
+public:
+    // Screen units a cell of the grid spans.
+    static constexpr int CELL = 4;
+
+    struct Part {
+        bool drawn = true;
+        bool clipped = false;
+        Rect clip;  // when clipped: where the command can still show
+    };
+
+    // Works out what each of `commands` must draw of itself.
+    void Find(std::span<const DrawCommand> commands, IRenderDevice& device);
+    [[nodiscard]] const std::vector<Part>& Parts() const { return _parts; }
+
+    // Draws `list` whole (the background, then every command), leaving out what is hidden.
+    void Replay(const DrawList& list, IRenderDevice& device);
+
+private:
+    std::vector<Part> _parts;
+    std::vector<std::uint8_t> _covered;  // by cell, row by row
+};
+
+}  // namespace Velmora::Runtime
