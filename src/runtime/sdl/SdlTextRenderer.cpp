@@ -101,21 +101,18 @@ void TextRenderer::ClearCaches() {
 }
 
 TTF_Font* TextRenderer::Font(int face, int pixelSize, int outline) {
-    // One open font per face and size serves the plain runs and the outlined rings: an open
-    // font holds its own copy of the face's shaping tables (over 100 KB), and an outline is
-    // drawn only once per label, when its ring is first rendered.
-    const std::string key = std::to_string(face) + "/" + std::to_string(pixelSize);
-    FontPtr* found = _fonts.Find(key);
-    if (found == nullptr) {
-        const FaceInfo& info = _faces[static_cast<std::size_t>(face)];
-        FontPtr font(TTF_OpenFont(info.file.c_str(), pixelSize));
-        if (!font) return nullptr;
-        if (info.emboldened) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
-        found = &_fonts.Insert(key, std::move(font));
-    }
-    TTF_Font* font = found->get();
-    if (TTF_GetFontOutline(font) != outline) TTF_SetFontOutline(font, outline);
-    return font;
+    // A font of its own per outline, though each holds its own copy of the face's shaping
+    // tables: switching one font's outline empties its glyph store, and a screen's labels
+    // then cost five times as much to lay out and render (bench_text).
+    const std::string key =
+        std::to_string(face) + "/" + std::to_string(pixelSize) + "/" + std::to_string(outline);
+    if (FontPtr* found = _fonts.Find(key)) return found->get();
+    const FaceInfo& info = _faces[static_cast<std::size_t>(face)];
+    FontPtr font(TTF_OpenFont(info.file.c_str(), pixelSize));
+    if (!font) return nullptr;
+    if (info.emboldened) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+    if (outline > 0) TTF_SetFontOutline(font.get(), outline);
+    return _fonts.Insert(key, std::move(font)).get();
 }
 
 int TextRenderer::ChosenFace(const std::string& file, bool bold) {
