@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "runtime/core/LoopWake.h"
 #include "runtime/core/World.h"
 
 namespace Velmora::Core {
@@ -64,7 +65,12 @@ void MainThread::Post(Task task) {
         std::lock_guard lock(state.mutex);
         state.tasks.push_back(std::move(task));
     }
-    if (IsMainThread()) Attach();
+    if (IsMainThread()) {
+        Attach();
+    } else {
+        // The loop may be asleep until the player moves; the task should not wait for that.
+        Runtime::LoopWake::FromAnyThread();
+    }
 }
 
 void MainThread::Drain() {

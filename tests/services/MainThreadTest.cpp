@@ -2,9 +2,11 @@
 // on the main thread, in the order it was posted, and that frame comes without waiting.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
+#include "runtime/core/LoopWake.h"
 #include "services/MainThread.h"
 #include "services/ServicesFixture.h"
 
@@ -35,6 +37,26 @@ TEST_F(MainThreadTest, TasksFromAnotherThreadRunInTheNextFrameOnTheMainThread) {
     world.Tick();
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(ranOn, (std::vector<std::thread::id>(3, main)));
+    EXPECT_EQ(MainThread::PendingCount(), 0u);
+}
+
+// The game's loop may be asleep until the player moves: a task from another thread wakes it,
+// one from the main thread needs no wake (its own frame is running).
+std::atomic<int> wakes{0};
+TEST_F(MainThreadTest, ATaskFromAnotherThreadWakesTheSleepingLoop) {
+    MainThread::Attach();
+    wakes = 0;
+    Runtime::LoopWake::Install([] { ++wakes; });
+    MainThread::Post([] {});
+    EXPECT_EQ(wakes.load(), 0);
+    std::thread worker([] {
+        MainThread::Post([] {});
+        MainThread::Post([] {});
+    });
+    worker.join();
+    Runtime::LoopWake::Install(nullptr);
+    EXPECT_EQ(wakes.load(), 2);
+    world.Tick();
     EXPECT_EQ(MainThread::PendingCount(), 0u);
 }
 
