@@ -1,7 +1,8 @@
 // How the game ends. Whatever the player keeps is written by one explicit step while the
-// world still stands, whichever way play ended (the window's close button, Esc and the
-// game's own quit, SIGINT, SIGTERM): the profile when it changed and the analytics events
-// still waiting. The log file needs nothing: each line is in it as soon as it is logged.
+// world still stands, whichever way play ended (the window's close button, SIGINT, SIGTERM,
+// the game's own quit at the end of an autoplay or a screenshot): the profile when it
+// changed and the analytics events still waiting. The log file needs nothing: each line is
+// in it as soon as it is logged.
 //
 // After that step the shipped program ends the process at once: tearing some two thousand
 // objects down one by one (every OnDisable and OnDestroy, every free), then the window and

@@ -28,10 +28,6 @@ Rect Union(const Rect& a, const Rect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool Meet(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 void Mix(std::uint64_t& hash, std::uint64_t value) {
     hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
 }
@@ -301,9 +297,7 @@ void DrawDamage::Redraw(const DrawList& now, IRenderDevice& device) {
     for (const Rect& rect : _rects) {
         device.PushClip(rect);
         device.FillRect(rect, now.Background());
-        for (std::size_t i = 0; i < commands.size(); ++i) {
-            if (Meet(_bounds[i], rect)) DrawList::ReplayOne(commands[i], device);
-        }
+        _occlusion.Draw(commands, device, _bounds, &rect);
         device.PopClip();
     }
 }

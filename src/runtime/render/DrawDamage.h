@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "runtime/render/DrawList.h"
+#include "runtime/render/Occlusion.h"
 
 namespace Velmora::Runtime {
 
@@ -63,6 +64,7 @@ private:
     std::vector<std::int32_t> _previous;
     std::vector<bool> _kept;
     std::vector<Rect> _bounds;
+    Occlusion _occlusion;
 };
 
 }  // namespace Velmora::Runtime

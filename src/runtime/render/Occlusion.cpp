@@ -18,6 +18,10 @@ struct CellBox {
     [[nodiscard]] bool Empty() const { return x1 <= x0 || y1 <= y0; }
 };
 
+bool Meet(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 // The cells `r` touches.
 CellBox Touched(const Rect& r) {
     const auto cell = static_cast<float>(Occlusion::CELL);
@@ -54,43 +58,64 @@ Rect OpaqueOf(const DrawCommand& command, IRenderDevice& device) {
 
 }  // namespace
 
-void Occlusion::Find(std::span<const DrawCommand> commands, IRenderDevice& device) {
+bool Occlusion::Open(const Rect& bounds, Part& part) const {
+    const CellBox touched = Touched(bounds);
+    CellBox open{touched.x1, touched.y1, touched.x0, touched.y0};
+    for (int y = touched.y0; y < touched.y1; ++y) {
+        const std::uint8_t* row = &_covered[static_cast<std::size_t>(y) * COLUMNS];
+        for (int x = touched.x0; x < touched.x1; ++x) {
+            if (row[x]) continue;
+            open.x0 = std::min(open.x0, x);
+            open.x1 = std::max(open.x1, x + 1);
+            open.y0 = std::min(open.y0, y);
+            open.y1 = std::max(open.y1, y + 1);
+        }
+    }
+    if (open.Empty()) {
+        part.drawn = false;
+        return false;
+    }
+    if (open.x0 != touched.x0 || open.y0 != touched.y0 || open.x1 != touched.x1 ||
+        open.y1 != touched.y1) {
+        // A unit more all round, so that rounding to pixels cuts nothing that shows.
+        const auto cell = static_cast<float>(CELL);
+        part.clipped = true;
+        part.clip = {open.x0 * cell - 1.0f, open.y0 * cell - 1.0f,
+                     (open.x1 - open.x0) * cell + 2.0f, (open.y1 - open.y0) * cell + 2.0f};
+    }
+    return true;
+}
+
+void Occlusion::Find(std::span<const DrawCommand> commands, IRenderDevice& device,
+                     std::span<const Rect> bounds, const Rect* within) {
     _parts.assign(commands.size(), Part{});
-    _covered.assign(static_cast<std::size_t>(COLUMNS) * ROWS, 0);
+    // Only the rows marked last time are cleared: a damaged rectangle marks few.
+    _covered.resize(static_cast<std::size_t>(COLUMNS) * ROWS, 0);
+    for (int y = _markedRows[0]; y < _markedRows[1]; ++y) {
+        std::fill_n(&_covered[static_cast<std::size_t>(y) * COLUMNS], COLUMNS, std::uint8_t{0});
+    }
+    _markedRows[0] = ROWS;
+    _markedRows[1] = 0;
     bool anyCovered = false;
     for (std::size_t k = commands.size(); k-- > 0;) {
         const DrawCommand& command = commands[k];
         Part& part = _parts[k];
-        if (anyCovered && command.kind == DrawCommand::Kind::Sprite) {
-            const Rect bounds = CommandBounds(command, device);
-            const CellBox touched = Touched(bounds);
-            CellBox open{touched.x1, touched.y1, touched.x0, touched.y0};
-            for (int y = touched.y0; y < touched.y1; ++y) {
-                const std::uint8_t* row = &_covered[static_cast<std::size_t>(y) * COLUMNS];
-                for (int x = touched.x0; x < touched.x1; ++x) {
-                    if (row[x]) continue;
-                    open.x0 = std::min(open.x0, x);
-                    open.x1 = std::max(open.x1, x + 1);
-                    open.y0 = std::min(open.y0, y);
-                    open.y1 = std::max(open.y1, y + 1);
-                }
-            }
-            if (open.Empty()) {
+        const bool sprite = command.kind == DrawCommand::Kind::Sprite;
+        if (within || (anyCovered && sprite)) {
+            const Rect box = bounds.empty() ? CommandBounds(command, device) : bounds[k];
+            if (within && !Meet(box, *within)) {
                 part.drawn = false;
                 continue;
             }
-            if (open.x0 != touched.x0 || open.y0 != touched.y0 || open.x1 != touched.x1 ||
-                open.y1 != touched.y1) {
-                // A unit more all round, so that rounding to pixels cuts nothing that shows.
-                const auto cell = static_cast<float>(CELL);
-                part.clipped = true;
-                part.clip = {open.x0 * cell - 1.0f, open.y0 * cell - 1.0f,
-                             (open.x1 - open.x0) * cell + 2.0f, (open.y1 - open.y0) * cell + 2.0f};
-            }
+            if (anyCovered && sprite && !Open(box, part)) continue;
         }
+
         const Rect opaque = OpaqueOf(command, device);
         if (opaque.w <= 0.0f || opaque.h <= 0.0f) continue;
         const CellBox inside = Inside(opaque);
+        if (inside.Empty()) continue;
+        _markedRows[0] = std::min(_markedRows[0], inside.y0);
+        _markedRows[1] = std::max(_markedRows[1], inside.y1);
         for (int y = inside.y0; y < inside.y1; ++y) {
             std::uint8_t* row = &_covered[static_cast<std::size_t>(y) * COLUMNS];
             std::fill(row + inside.x0, row + std::max(inside.x0, inside.x1), std::uint8_t{1});
@@ -101,8 +126,12 @@ void Occlusion::Find(std::span<const DrawCommand> commands, IRenderDevice& devic
 
 void Occlusion::Replay(const DrawList& list, IRenderDevice& device) {
     device.Clear(list.Background());
-    const auto commands = list.Commands();
-    Find(commands, device);
+    Draw(list.Commands(), device);
+}
+
+void Occlusion::Draw(std::span<const DrawCommand> commands, IRenderDevice& device,
+                     std::span<const Rect> bounds, const Rect* within) {
+    Find(commands, device, bounds, within);
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const Part& part = _parts[i];
         if (!part.drawn) continue;

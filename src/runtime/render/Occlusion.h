@@ -29,16 +29,27 @@ public:
         Rect clip;  // when clipped: where the command can still show
     };
 
-    // Works out what each of `commands` must draw of itself.
-    void Find(std::span<const DrawCommand> commands, IRenderDevice& device);
+    // Works out what each of `commands` must draw of itself. With `within`, only inside
+    // that rectangle (the commands not meeting it draw nothing there); `bounds`, when given,
+    // holds CommandBounds of every command.
+    void Find(std::span<const DrawCommand> commands, IRenderDevice& device,
+              std::span<const Rect> bounds = {}, const Rect* within = nullptr);
     [[nodiscard]] const std::vector<Part>& Parts() const { return _parts; }
 
     // Draws `list` whole (the background, then every command), leaving out what is hidden.
     void Replay(const DrawList& list, IRenderDevice& device);
+    // Draws `commands` in turn over what is there, leaving out what is hidden, inside
+    // `within` only when given (the device's clip must already keep them there).
+    void Draw(std::span<const DrawCommand> commands, IRenderDevice& device,
+              std::span<const Rect> bounds = {}, const Rect* within = nullptr);
 
 private:
+    // Whether a sprite within `bounds` can still show anywhere; clips `part` to where.
+    bool Open(const Rect& bounds, Part& part) const;
+
     std::vector<Part> _parts;
     std::vector<std::uint8_t> _covered;  // by cell, row by row
+    int _markedRows[2] = {0, 0};         // the rows [from, to) holding marks
 };
 
 }  // namespace Velmora::Runtime

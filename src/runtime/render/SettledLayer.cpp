@@ -5,14 +5,6 @@
 
 namespace Velmora::Runtime {
 
-namespace {
-
-bool Meet(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-}  // namespace
-
 bool SettledLayer::Shrink(const DrawList& now, const DrawDamage& damage, IRenderDevice& device) {
     // The layer showed the start of the picture drawn last. It keeps the run at the start of
     // `now` whose commands all stayed in their places among those it showed; the ones it
@@ -57,10 +49,9 @@ bool SettledLayer::Update(const DrawList& now, const DrawDamage& damage, IRender
             _valid = false;
             return false;
         }
-        for (std::size_t i = _held.Size(); i < head; ++i) {
-            DrawList::ReplayOne(commands[i], device);
-            _held.Add(commands[i]);
-        }
+        const std::size_t from = _held.Size();
+        _occlusion.Draw(commands.subspan(from, head - from), device);
+        for (std::size_t i = from; i < head; ++i) _held.Add(commands[i]);
         device.EndLayer();
     }
     return true;
@@ -82,9 +73,8 @@ void SettledLayer::Redraw(const DrawList& now, const DrawDamage& damage, IRender
         } else {
             device.FillRect(rect, now.Background());
         }
-        for (std::size_t i = from; i < commands.size(); ++i) {
-            if (Meet(_bounds[i], rect)) DrawList::ReplayOne(commands[i], device);
-        }
+        _occlusion.Draw(commands.subspan(from), device,
+                        std::span<const Rect>(_bounds).subspan(from), &rect);
         device.PopClip();
     }
 }

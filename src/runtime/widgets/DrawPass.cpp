@@ -97,6 +97,20 @@ void DrawPass::SortSprites(const World& world, std::span<const SpriteEntry> entr
     }
 }
 
+const DrawPass::ObjectParts& DrawPass::PartsOf(GameObject& object) {
+    ++_partsWalked;
+    ObjectParts& parts = _parts[&object];
+    // Components go only with their object, so the same object with as many components has
+    // the same ones.
+    if (parts.id != object.InstanceId() || parts.components != object.ComponentCount()) {
+        parts.id = object.InstanceId();
+        parts.components = object.ComponentCount();
+        parts.rect = object.GetComponent<RectTransform>();
+        parts.graphics = object.GetComponents<Graphic>();
+    }
+    return parts;
+}
+
 void DrawPass::MarkPosed(const GameObject& object) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(object.ComponentAt(i))) {
@@ -220,13 +234,17 @@ void DrawPass::GatherCanvases(const World& world, IRenderDevice& device) {
         Color tint;
     };
     std::vector<Level> stack;
+    // Parts of objects long gone are dropped now and then.
+    if (_parts.size() > 2 * _partsWalked + 256) _parts.clear();
+    _partsWalked = 0;
     for (const Canvas* canvas : walk.Canvases()) {
         stack.assign(1, Level{Affine2{}, Color::White()});
         walk.Walk(
             *canvas,
             [&](GameObject& object) {
                 Level level = stack.back();
-                RectTransform* rect = object.GetComponent<RectTransform>();
+                const ObjectParts& parts = PartsOf(object);
+                RectTransform* rect = parts.rect;
                 if (rect) rect->Sync();
                 if (auto found = poses.find(&object); found != poses.end()) {
                     level.map = level.map *
@@ -234,7 +252,7 @@ void DrawPass::GatherCanvases(const World& world, IRenderDevice& device) {
                     level.tint = level.tint * found->second.tint;
                 }
                 stack.push_back(level);
-                for (Graphic* graphic : object.GetComponents<Graphic>()) {
+                for (Graphic* graphic : parts.graphics) {
                     if (!graphic->Enabled()) continue;
                     RectTransform& own = graphic->GetRectTransform();
                     GraphicContext context;

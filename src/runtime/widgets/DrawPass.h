@@ -32,6 +32,8 @@
 namespace Velmora::Runtime {
 
 class GameObject;
+class Graphic;
+class RectTransform;
 class World;
 
 class DrawPass {
@@ -70,6 +72,18 @@ public:
 private:
     void GatherWorld(const World& world);
     void GatherCanvases(const World& world, IRenderDevice& device);
+    // An object's layout rectangle and graphics, looked up by type only when its
+    // components changed: the look-ups cost more than gathering the canvases.
+    struct ObjectParts {
+        std::uint64_t id = 0;
+        std::size_t components = 0;
+        RectTransform* rect = nullptr;
+        std::vector<Graphic*> graphics;
+    };
+    const ObjectParts& PartsOf(GameObject& object);
+    std::unordered_map<const GameObject*, ObjectParts> _parts;
+    std::size_t _partsWalked = 0;
+
     // Marks the renderers on `object` and below it as posed in this picture.
     void MarkPosed(const GameObject& object);
 

@@ -48,7 +48,17 @@ ScreenPoint RectTransform::CanvasToScreen(Vector2 point) {
 RectTransform* RectTransform::ParentRect() const {
     const GameObject* object = GetGameObject();
     GameObject* parent = object ? object->Parent() : nullptr;
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (!parent) return nullptr;
+    // A component lives as long as its object and goes only with it: a parent found with a
+    // rectangle keeps it, one found without has none until it has more components.
+    if (_parentRectOf == parent->InstanceId() &&
+        (_parentRect || _parentComponents == parent->ComponentCount())) {
+        return _parentRect;
+    }
+    _parentRect = parent->GetComponent<RectTransform>();
+    _parentRectOf = parent->InstanceId();
+    _parentComponents = parent->ComponentCount();
+    return _parentRect;
 }
 
 void RectTransform::ParentFrame(Vector2& size, Vector2& pivot, bool& widgetParent) const {

@@ -11,6 +11,8 @@
 // about its pivot.
 #pragma once
 
+#include <cstdint>
+
 #include <array>
 #include <string>
 
@@ -100,6 +102,12 @@ private:
     Vector3 _writtenLocal{};
     Vector2 _writtenPlace{};
     const GameObject* _writtenParent = nullptr;
+    // The parent's rectangle as last looked up, whose it is (by instance id, as an object at
+    // a reused address is another object) and how many components it had: every size and
+    // place asks for it, and the look-up by type cost more than the layout.
+    mutable RectTransform* _parentRect = nullptr;
+    mutable std::uint64_t _parentRectOf = 0;
+    mutable std::size_t _parentComponents = 0;
 };
 
 }  // namespace Velmora::Runtime

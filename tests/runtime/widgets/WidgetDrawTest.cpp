@@ -170,3 +170,25 @@ TEST_F(WidgetDrawTest, AlphaOfAWidgetDoesNotFadeItsChildren) {
 }
 
 }  // namespace
+
+// The draw pass and the layout keep what they looked up on an object while its components
+// stay the same: an image added to a drawn object, and a rectangle added to the parent of a
+// laid-out one, count from the next picture on.
+TEST_F(WidgetDrawTest, ComponentsAddedAfterAPictureCountInTheNext) {
+    RectTransform* panel = RectTransform::Create("panel", canvas->GetGameObject());
+    GameObject* holder = GameObject::Create("holder", panel->GetGameObject());
+    RectTransform* badge = RectTransform::Create("badge", holder);
+    badge->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    badge->SetSizeDelta({0.0f, 0.0f});
+    Image::Create("mark", badge->GetGameObject())->SetSprite(MakeSprite("mark", 10, 10));
+    ASSERT_TRUE(Draw());
+    EXPECT_EQ(device.LastSprite("icon"), nullptr);
+    // Stretched over a parent without a rectangle: the whole frame.
+    EXPECT_FLOAT_EQ(badge->Size().x, 720.0f);
+
+    holder->AddComponent<Image>()->SetSprite(MakeSprite("icon", 30, 30));
+    RectTransform::Of(*holder)->SetSize({200.0f, 100.0f});
+    ASSERT_TRUE(Draw());
+    ASSERT_NE(device.LastSprite("icon"), nullptr);
+    EXPECT_FLOAT_EQ(badge->Size().x, 200.0f);
+}
