@@ -23,7 +23,11 @@ bool SettledLayer::Shrink(const DrawList& now, const DrawDamage& damage, IRender
         if (!damage.Kept(whole)) ++changed;
         ++whole;
     }
-    if (changed <= MAX_CHANGED) run = whole;
+    // Not twice running: a command that changes frame after frame (a pulsing hint) is left
+    // out of the layer, as drawing the layer again around it would cost every frame.
+    const bool inPlace = changed <= MAX_CHANGED && whole > run && !_inPlaceBefore;
+    _inPlaceBefore = inPlace;
+    if (inPlace) run = whole;
     if (run < MIN_COMMANDS || !device.BeginLayer()) return false;
     _next.Clear(now.Background());
     for (std::size_t i = 0; i < run; ++i) _next.Add(commands[i]);
@@ -41,6 +45,8 @@ bool SettledLayer::Update(const DrawList& now, const DrawDamage& damage, IRender
     const auto commands = now.Commands();
     const std::size_t head = std::min(damage.Head(), now.Keepable());
     const bool steady = head == _lastHead;
+    const bool shrinking = _valid && _held.Size() > head;
+    if (!shrinking) _inPlaceBefore = false;
     _lastHead = head;
     if (_valid && !(_held.Background() == now.Background())) _valid = false;
     if (_valid && _held.Size() > head) _valid = Shrink(now, damage, device);

@@ -47,6 +47,7 @@ private:
     std::vector<Rect> _bounds;
     std::size_t _lastHead = 0;
     bool _valid = false;
+    bool _inPlaceBefore = false;  // the last frame drawn the layer again in place
 };
 
 }  // namespace Velmora::Runtime
