@@ -350,10 +350,13 @@ def exit_after_sigterm(game):
     or a window manager's close would end it."""
     start = time.monotonic_ns()
     game.send_signal(signal.SIGTERM)
-    try:
-        game.wait(EXIT_TIMEOUT_S)
-    except subprocess.TimeoutExpired:
-        return float("inf")
+    # Looked for every 0.1 ms: wait() with a timeout sleeps 0.5, 1, 2, 4 ms ... between its
+    # looks, so any exit between 3.5 and 7.5 ms would read as 7.5 ms.
+    deadline = start + int(EXIT_TIMEOUT_S * 1e9)
+    while game.poll() is None:
+        if time.monotonic_ns() > deadline:
+            return float("inf")
+        time.sleep(0.0001)
     return (time.monotonic_ns() - start) / 1e6
 
 

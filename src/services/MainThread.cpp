@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "runtime/core/LoopWake.h"
 #include "runtime/core/World.h"
 
 namespace Velmora::Core {
@@ -52,7 +53,9 @@ void MainThread::Attach() {
     if (world == nullptr || state.hookedWorld == world) return;
     state.hookedWorld = world;
     auto guard = std::make_shared<HookGuard>(world);
-    world->AddFrameHook([guard] { MainThread::Drain(); });
+    // Work that is waiting keeps the next frame due: a standing picture must not hold it
+    // (an event's line on its way to the analytics file) until the player next moves.
+    world->AddFrameHook([guard] { MainThread::Drain(); }, [] { return PendingCount() > 0; });
 }
 
 void MainThread::Post(Task task) {
@@ -62,7 +65,12 @@ void MainThread::Post(Task task) {
         std::lock_guard lock(state.mutex);
         state.tasks.push_back(std::move(task));
     }
-    if (IsMainThread()) Attach();
+    if (IsMainThread()) {
+        Attach();
+    } else {
+        // The loop may be asleep until the player moves; the task should not wait for that.
+        Runtime::LoopWake::FromAnyThread();
+    }
 }
 
 void MainThread::Drain() {

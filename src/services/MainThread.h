@@ -18,8 +18,9 @@ public:
     // Queues `task` for the main thread. From the main thread (once it attached) this also
     // makes sure the running world drains the queue on its frames.
     static void Post(Task task);
-    // Hooks the queue into the frames of the running world (once per world). Called by
-    // every service on the main thread before it starts work that may report back.
+    // Hooks the queue into the frames of the running world (once per world); while tasks
+    // wait, the world's next frame is due at once. Called by every service on the main
+    // thread before it starts work that may report back.
     static void Attach();
     // Runs every task queued so far, in order; tasks posted meanwhile wait for the next
     // drain. Tests that run no frames call this themselves.

@@ -106,7 +106,8 @@ bool ParseStartArgs(const std::vector<std::string>& args, StartChoice& choice, s
     return true;
 }
 
-int RunMosslight(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int RunMosslight(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                 Ending ending) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     StartChoice choice;
@@ -186,14 +187,24 @@ int RunMosslight(int argc, const char* const* argv, std::ostream& out, std::ostr
     hooks.draw = [&pass](Velmora::Runtime::World& world, Velmora::Runtime::IRenderDevice& device) {
         pass.DrawWorld(world, device);
     };
-    const int exitCode = Velmora::Runtime::Sdl::RunGame(options, hooks);
-    if (choice.autoplay > 0) {
+    hooks.quit = [](Velmora::Runtime::World&) { SaveBeforeExit(); };
+    // What the run reports once play has ended, and its exit code.
+    const auto finish = [&choice, &autoPlayer, &out](int exitCode) {
+        if (choice.autoplay <= 0) return exitCode;
         out << autoPlayer.Report() << "\n";
         // With --frames the run is a picture of that frame, and only a lost stage fails it.
         const bool failed = choice.framesGiven ? autoPlayer.Failed() : !autoPlayer.Succeeded();
-        if (exitCode == 0 && failed) return 1;
+        return exitCode == 0 && failed ? 1 : exitCode;
+    };
+    if (ending == Ending::EndProcess) {
+        hooks.end = [&finish, &out, &err](int exitCode) {
+            const int code = finish(exitCode);
+            out.flush();
+            err.flush();
+            EndProcess(code);
+        };
     }
-    return exitCode;
+    return finish(Velmora::Runtime::Sdl::RunGame(options, hooks));
 }
 
 }  // namespace Mosslight::App

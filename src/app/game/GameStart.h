@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game/GameExit.h"
+
 namespace Mosslight::App {
 
 struct StartChoice {
@@ -30,7 +32,9 @@ struct StartChoice {
 // Reads the game's own arguments; false with `error` set for one it does not know.
 bool ParseStartArgs(const std::vector<std::string>& args, StartChoice& choice, std::string& error);
 
-// Runs the game; the process exit code.
-int RunMosslight(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+// Runs the game; the process exit code. With Ending::EndProcess a run that played ends the
+// process itself once the quit step has written what the player keeps (GameExit.h).
+int RunMosslight(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                 Ending ending = Ending::TearDown);
 
 }  // namespace Mosslight::App

@@ -10,6 +10,8 @@
 #include "runtime/core/Log.h"
 #include "runtime/input/Input.h"
 #include "runtime/io/Files.h"
+#include "runtime/sdl/SdlComposeCache.h"
+#include "util/Allocator.h"
 
 namespace Velmora::Runtime::Sdl {
 
@@ -29,12 +31,14 @@ std::string PrefPath() {
 }  // namespace
 
 int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
+    Util::Allocator::ConfigureForLongRun();
     const bool screenshot = !options.screenshotPath.empty();
+    Files::SetPrefPathProvider(PrefPath);
+    const std::filesystem::path data = Files::PersistentDataPath();
+    if (!options.offscreen) UseComposeCache(data / "compose-cache");
     SdlPlatform platform;
     if (!platform.Init(options)) return 1;
-    Files::SetPrefPathProvider(PrefPath);
-    platform.Device().SetRasterCache(std::filesystem::path(Files::PersistentDataPath()) /
-                                     "raster-cache");
+    platform.Device().SetRasterCache(data / "raster-cache");
     AudioOutput::SetDevice(&platform.Audio());
     platform.SetPauseHandler([](bool paused) { Application::NotifyPause(paused); });
 
@@ -95,11 +99,15 @@ int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
             platform.EndFrame();
             // Still busy frames keep the frame rate; a standing picture sleeps until input.
             if (unchangedFrames < FRAMES_BEFORE_IDLE) platform.MarkDirty();
+            // What the last screen or animation freed goes back while the player looks.
+            if (unchangedFrames == FRAMES_BEFORE_IDLE) Util::Allocator::ReturnFreePages();
             const double idle =
                 hooks.idleSeconds ? hooks.idleSeconds(world) : world.SecondsUntilNextFrame();
             if (platform.WaitForNextFrame(idle))
                 world.PassIdleTime(1.0 / platform.TargetFrameRate());
         }
+        if (hooks.quit) hooks.quit(world);
+        if (hooks.end) hooks.end(exitCode);
         world.RemoveFrameHook(pump);
     }
     AudioOutput::SetDevice(nullptr);

@@ -23,6 +23,14 @@ struct GameHooks {
     // While the picture stands still: seconds until the game next needs a frame (its next
     // timer; infinity: none). Unset: the world's own (World::SecondsUntilNextFrame).
     std::function<double(World& world)> idleSeconds;
+    // Runs once when the loop has ended (the window closed, SIGINT or SIGTERM, the game's own
+    // quit), while the world still stands: what must be on disk when the program ends is
+    // written here, not in any object's OnDisable or OnDestroy nor in a destructor.
+    std::function<void(World& world)> quit;
+    // Set: called after `quit` with the exit code, to end the process there without tearing
+    // the world, the window or the audio down (the system takes them all back at once).
+    // Unset, or when it returns: everything is torn down and RunGame returns.
+    std::function<void(int exitCode)> end;
 };
 
 // Runs until the player quits or the game asks to; the process exit code. With

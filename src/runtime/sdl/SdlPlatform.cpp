@@ -7,6 +7,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/render/Screen.h"
+#include "runtime/sdl/SdlLoopWake.h"
 #include "runtime/sdl/SdlPngFile.h"
 #include "runtime/sdl/SdlSurfaceScale.h"
 
@@ -66,6 +67,7 @@ SdlPlatform::~SdlPlatform() {
     _renderer.reset();
     _surface.reset();
     _window.reset();
+    if (_wakes) RemoveLoopWake();
     if (_subsystems != 0) SDL_QuitSubSystem(_subsystems);
 }
 
@@ -121,6 +123,8 @@ bool SdlPlatform::InitWindow() {
         Log::Warning("video driver '" + driver + "' shows no window");
         return false;
     }
+    // Only a window's loop sleeps; offscreen runs never wait.
+    _wakes = InstallLoopWake();
     int height = _options.windowHeight;
     if (height <= 0) {
         SDL_Rect usable{0, 0, REFERENCE_WIDTH, REFERENCE_HEIGHT};
@@ -256,7 +260,8 @@ bool SdlPlatform::PumpEvents(Input& input) {
                 break;
             }
             default:
-                TranslateInputEvent(event, _space, input);
+                // A wake from another thread only ends the wait: this frame runs what it sent.
+                if (!TakeLoopWake(event)) TranslateInputEvent(event, _space, input);
                 break;
         }
     }

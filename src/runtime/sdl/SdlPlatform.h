@@ -126,6 +126,7 @@ private:
     std::unique_ptr<SdlRenderDevice> _device;
     std::unique_ptr<SdlAudioDevice> _audio;
     EventSpace _space;
+    bool _wakes = false;  // another thread can wake the loop's wait
     bool _dirty = true;
     bool _mappingSet = false;
     bool _paused = false;

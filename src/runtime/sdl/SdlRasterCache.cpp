@@ -2,11 +2,14 @@
 #include "runtime/sdl/SdlRasterCache.h"
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "runtime/io/Files.h"
@@ -16,7 +19,7 @@ namespace Velmora::Runtime::Sdl {
 namespace {
 
 // Raised whenever the rasteriser's output changes, so entries of an older game are redone.
-constexpr std::uint64_t FORMAT_VERSION = 1;
+constexpr std::uint64_t FORMAT_VERSION = 2;
 constexpr std::array<char, 8> MAGIC{'M', 'L', 'R', 'A', 'S', 'T', 'E', 'R'};
 
 struct Header {
@@ -35,18 +38,59 @@ std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {
     return hash;
 }
 
-// A word at a time: the background alone is 3.5 MiB of pixels.
-std::uint64_t Checksum(const char* pixels, std::size_t size) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, pixels + i, 8);
-        hash = (hash ^ word) * 0x100000001b3ull;
-        hash ^= hash >> 29;
+// A word at a time in four independent lanes, so that the multiplications overlap: the
+// background alone is 3.5 MiB of pixels, checked at every start.
+struct Checksum {
+    static constexpr std::uint64_t PRIME = 0x100000001b3ull;
+    std::array<std::uint64_t, 4> lanes{0xcbf29ce484222325ull, 0x84222325cbf29ce4ull,
+                                       0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full};
+
+    void Add(const char* bytes, std::size_t size) {
+        std::size_t i = 0;
+        for (; i + 32 <= size; i += 32) {
+            for (std::size_t lane = 0; lane < 4; ++lane) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, bytes + i + lane * 8, 8);
+                lanes[lane] = (lanes[lane] ^ word) * PRIME;
+                lanes[lane] ^= lanes[lane] >> 29;
+            }
+        }
+        lanes[0] = Fnv(lanes[0], bytes + i, size - i);
     }
-    return Fnv(hash, pixels + i, size - i);
+    [[nodiscard]] std::uint64_t Value() const {
+        std::uint64_t hash = 0xcbf29ce484222325ull;
+        for (const std::uint64_t lane : lanes) hash = Fnv(hash, &lane, sizeof lane);
+        return hash;
+    }
+};
+
+// Every row of the picture, each `row` bytes, rows `pitch` apart; row by row, so that the
+// sum does not depend on the padding between rows.
+std::uint64_t PixelChecksum(const char* pixels, std::size_t row, int height, int pitch) {
+    Checksum sum;
+    for (int y = 0; y < height; ++y) sum.Add(pixels + static_cast<std::ptrdiff_t>(y) * pitch, row);
+    return sum.Value();
 }
+
+// Reads exactly `size` bytes; false at the end of the file or on an error.
+bool ReadExactly(int fd, char* into, std::size_t size) {
+    while (size > 0) {
+        const ssize_t got = ::read(fd, into, size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        into += got;
+        size -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+// Closes the file when it goes out of scope.
+struct FileDescriptor {
+    int fd;
+    ~FileDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
 
 // The surface's rows laid end to end; they already are when no row has padding.
 const char* PackedRows(const SDL_Surface& picture, std::string& packed) {
@@ -97,34 +141,48 @@ std::filesystem::path RasterCache::EntryPath(const Sprite& sprite, int width, in
 }
 
 SurfacePtr RasterCache::Load(const Sprite& sprite, int width, int height) {
-    const std::filesystem::path path = EntryPath(sprite, width, height);
-    if (path.empty()) return nullptr;
-    std::error_code error;
-    const std::size_t row = static_cast<std::size_t>(width) * 4;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size != sizeof(Header) + row * static_cast<std::size_t>(height)) return nullptr;
-    std::ifstream in(path, std::ios::binary);
-    Header header{};
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || header.magic != MAGIC ||
-        header.width != static_cast<std::uint32_t>(width) ||
-        header.height != static_cast<std::uint32_t>(height)) {
-        return nullptr;
-    }
-    // Read straight into the surface: no second copy of a picture that may fill the screen.
+    if (width <= 0 || height <= 0) return nullptr;
     SurfacePtr surface(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface) return nullptr;
-    for (int y = 0; y < height; ++y) {
-        if (!in.read(static_cast<char*>(surface->pixels) +
-                         static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                     static_cast<std::streamsize>(row))) {
-            return nullptr;
+    if (!surface || !LoadInto(sprite, width, height, surface->pixels, surface->pitch)) {
+        return nullptr;
+    }
+    return surface;
+}
+
+bool RasterCache::LoadInto(const Sprite& sprite, int width, int height, void* pixels, int pitch) {
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    if (width <= 0 || height <= 0 || pitch < 0 || static_cast<std::size_t>(pitch) < row) {
+        return false;
+    }
+    const std::filesystem::path path = EntryPath(sprite, width, height);
+    if (path.empty()) return false;
+    const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0) return false;
+    const std::size_t size = sizeof(Header) + row * static_cast<std::size_t>(height);
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0 || static_cast<std::uintmax_t>(info.st_size) != size) {
+        return false;
+    }
+    Header header{};
+    if (!ReadExactly(file.fd, reinterpret_cast<char*>(&header), sizeof header) ||
+        header.magic != MAGIC || header.width != static_cast<std::uint32_t>(width) ||
+        header.height != static_cast<std::uint32_t>(height)) {
+        return false;
+    }
+    // Straight into the pixels that keep the picture: no second copy of a picture that may
+    // fill the screen.
+    char* const into = static_cast<char*>(pixels);
+    if (static_cast<std::size_t>(pitch) == row) {
+        if (!ReadExactly(file.fd, into, row * static_cast<std::size_t>(height))) return false;
+    } else {
+        for (int y = 0; y < height; ++y) {
+            if (!ReadExactly(file.fd, into + static_cast<std::ptrdiff_t>(y) * pitch, row)) {
+                return false;
+            }
         }
     }
-    std::string packed;
-    const char* pixels = PackedRows(*surface, packed);
-    if (header.checksum != Checksum(pixels, row * static_cast<std::size_t>(height))) return nullptr;
-    return surface;
+    return header.checksum == PixelChecksum(into, row, height, pitch);
 }
 
 void RasterCache::Store(const Sprite& sprite, const SDL_Surface& picture) {
@@ -137,8 +195,9 @@ void RasterCache::Store(const Sprite& sprite, const SDL_Surface& picture) {
                   static_cast<std::uint32_t>(picture.h), 0};
     std::string packed;
     const char* pixels = PackedRows(picture, packed);
-    const std::size_t size = static_cast<std::size_t>(picture.w) * 4 * picture.h;
-    header.checksum = Checksum(pixels, size);
+    const std::size_t row = static_cast<std::size_t>(picture.w) * 4;
+    const std::size_t size = row * static_cast<std::size_t>(picture.h);
+    header.checksum = PixelChecksum(pixels, row, picture.h, static_cast<int>(row));
     // Written beside the entry and renamed over it, so a reader never sees half an entry.
     // Not synced to the disk: an entry lost or torn by a crash fails its checksum and is
     // only made again, and a cache that cannot be written only costs the next start its time.

@@ -3,7 +3,8 @@
 // size always gives the same pixels. An entry is keyed by a hash of the sprite's source (the
 // SVG file's bytes, or the emoji and its scale) and the pixel size; it is written atomically
 // and carries a checksum of its pixels, so a damaged or foreign entry is ignored and the
-// sprite rasterised and written again.
+// sprite rasterised and written again. Reading an entry is a single read straight into the
+// pixels that keep it (a texture's own, on the software renderer) and one pass over them.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,10 @@ public:
     [[nodiscard]] bool Enabled() const { return !_folder.empty(); }
     // The kept picture of `sprite` at width x height, or null (none, damaged, source gone).
     [[nodiscard]] SurfacePtr Load(const Sprite& sprite, int width, int height);
+    // The same picture read into `pixels` (ARGB8888, rows `pitch` bytes apart); false, with
+    // the pixels left undefined, when there is none to be had.
+    [[nodiscard]] bool LoadInto(const Sprite& sprite, int width, int height, void* pixels,
+                                int pitch);
     // Keeps `picture` (ARGB8888, width x height) for the next run.
     void Store(const Sprite& sprite, const SDL_Surface& picture);
 

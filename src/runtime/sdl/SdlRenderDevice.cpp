@@ -40,20 +40,18 @@ SDL_FPoint SquareBorder(double degrees) {
     return SDL_FPoint{static_cast<float>(dx / m), static_cast<float>(dy / m)};
 }
 
-// The largest rectangle about the middle of `surface` whose pixels are all fully opaque.
-SDL_Rect OpaqueMiddle(const SDL_Surface& surface) {
-    const SDL_PixelFormat& format = *surface.format;
-    if (format.BytesPerPixel != 4 || format.Amask == 0 || SDL_MUSTLOCK(&surface)) return {};
-    const int w = surface.w;
-    const int h = surface.h;
+// The largest rectangle about the middle of a picture of 32-bit pixels whose pixels are all
+// fully opaque.
+SDL_Rect OpaqueMiddle(const void* pixels, int pitch, int w, int h, Uint32 alphaMask) {
+    if (pixels == nullptr || alphaMask == 0) return {};
     const int cx = w / 2;
     const int cy = h / 2;
     auto opaque = [&](int x, int y) {
-        const auto* row = static_cast<const Uint8*>(surface.pixels) +
-                          static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        const auto* row =
+            static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch;
         Uint32 pixel = 0;
         std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
-        return (pixel & format.Amask) == format.Amask;
+        return (pixel & alphaMask) == alphaMask;
     };
     if (w <= 0 || h <= 0 || !opaque(cx, cy)) return {};
     // Each row's opaque run through the middle column, for the rows whose middle is opaque.
@@ -88,9 +86,19 @@ SDL_Rect OpaqueMiddle(const SDL_Surface& surface) {
     return best;
 }
 
+SDL_Rect OpaqueMiddle(const SDL_Surface& surface) {
+    const SDL_PixelFormat& format = *surface.format;
+    if (format.BytesPerPixel != 4 || SDL_MUSTLOCK(&surface)) return {};
+    return OpaqueMiddle(surface.pixels, surface.pitch, surface.w, surface.h, format.Amask);
+}
+
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {}
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : _renderer(renderer), _text(renderer) {
+    SDL_RendererInfo info{};
+    _software =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderDevice::~SdlRenderDevice() {
     _sprites.Clear();
@@ -127,7 +135,15 @@ bool SdlRenderDevice::TakeTouched(std::vector<SDL_Rect>& rects) {
 }
 
 void SdlRenderDevice::Clear(Color color) {
-    if (!_inLayer) TouchWhole();
+    if (!_inLayer) {
+        TouchWhole();
+        // A whole picture begins: pictures the last one drew and this one does not may go,
+        // and so does the layer, which held the last picture's still part (a full frame of
+        // pixels); the next BeginLayer makes it again if this screen keeps one.
+        _sprites.NewPicture();
+        _text.NewPicture();
+        _layer.reset();
+    }
     // The letterbox bars are black whatever the scene's background.
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
@@ -147,30 +163,53 @@ SDL_Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite, int width, int
     height = std::clamp(height, 1, MAX_RASTER_SIZE);
     const std::uint64_t key = SpriteKey(sprite.id, width, height);
     if (TexturePtr* found = _sprites.Find(key)) return found->get();
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    _sprites.MakeRoom(bytes);
     std::string error;
-    SurfacePtr surface = _rasterCache.Load(sprite, width, height);
-    if (surface) {
+    SDL_Rect opaque{};
+    TexturePtr texture = KeptTexture(sprite, width, height, opaque);
+    if (texture) {
         ++_fromCache;
-    } else {
-        surface = _rasterizer.Rasterize(sprite, width, height, error);
-        if (surface) {
-            ++_rasterized;
-            _rasterCache.Store(sprite, *surface);
-        }
-    }
-    TexturePtr texture;
-    if (surface) {
-        _opaque[key] = OpaqueMiddle(*surface);
+    } else if (SurfacePtr surface = _rasterizer.Rasterize(sprite, width, height, error)) {
+        ++_rasterized;
+        _rasterCache.Store(sprite, *surface);
+        opaque = OpaqueMiddle(*surface);
         texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
-        if (!texture) error = SDL_GetError();
     }
+    if (!texture && error.empty()) error = SDL_GetError();
     if (texture) {
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        _opaque[key] = opaque;
     } else if (_failed.insert(sprite.name).second) {
         Log::Warning("sprite cannot be drawn: " + sprite.name + " (" + error + ")");
     }
     // A failure is cached as well, so a broken picture is not retried every frame.
-    return _sprites.Insert(key, std::move(texture)).get();
+    const std::size_t held = texture ? bytes : 0;
+    return _sprites.Insert(key, std::move(texture), held).get();
+}
+
+TexturePtr SdlRenderDevice::KeptTexture(const Sprite& sprite, int width, int height,
+                                        SDL_Rect& opaque) {
+    if (!_rasterCache.Enabled()) return nullptr;
+    if (!_software) {
+        SurfacePtr kept = _rasterCache.Load(sprite, width, height);
+        if (!kept) return nullptr;
+        opaque = OpaqueMiddle(*kept);
+        return TexturePtr(SDL_CreateTextureFromSurface(_renderer, kept.get()));
+    }
+    // The software renderer's texture is a surface of its own that a lock hands out whole:
+    // the kept picture is read straight into it, with no surface in between.
+    TexturePtr texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, width, height));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
+    const bool loaded = _rasterCache.LoadInto(sprite, width, height, pixels, pitch);
+    // The texture is ARGB8888, so its alpha is the top byte of each pixel.
+    if (loaded) opaque = OpaqueMiddle(pixels, pitch, width, height, 0xff000000u);
+    SDL_UnlockTexture(texture.get());
+    if (!loaded) texture.reset();
+    return texture;
 }
 
 void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {

@@ -23,6 +23,10 @@ namespace Velmora::Runtime::Sdl {
 class SdlRenderDevice final : public IRenderDevice {
 public:
     static constexpr std::size_t SPRITE_CACHE = 2048;
+    // Bytes of sprite pictures kept: about one screen's worth (a full-screen background is
+    // 3.5 MiB), so the pictures of a screen no longer shown give way to the next screen's.
+    // The picture on screen keeps all of its own, whatever they take.
+    static constexpr std::size_t SPRITE_BUDGET = 6 * 1024 * 1024;
     static constexpr int MAX_RASTER_SIZE = 4096;
     static constexpr std::size_t MAX_TOUCHED = 64;
 
@@ -72,6 +76,8 @@ public:
 
     // Forgets every cached picture (textures are rasterised again on their next use).
     void ClearCaches();
+    // Bytes of sprite pictures held now.
+    [[nodiscard]] std::size_t SpriteBytes() const { return _sprites.Bytes(); }
     // How many sprite rasterisations happened: once per sprite and pixel size.
     [[nodiscard]] int RasterizedSprites() const { return _rasterized; }
     [[nodiscard]] int RenderedTextRuns() const { return _text.RenderedRuns(); }
@@ -84,13 +90,16 @@ private:
     void DrawRadial(SDL_Texture* texture, const SpriteDraw& draw, float pivotPx, float pivotPy,
                     float width, float height);
     void ApplyClip();
+    // A texture of the kept picture of `sprite` (see SdlRasterCache.h), with its opaque middle
+    // in `opaque`; null when there is none to be had.
+    TexturePtr KeptTexture(const Sprite& sprite, int width, int height, SDL_Rect& opaque);
 
     SDL_Renderer* _renderer;
     ScreenMapping _mapping;
     SpriteRasterizer _rasterizer;
     RasterCache _rasterCache;
     TextRenderer _text;
-    LruCache<std::uint64_t, TexturePtr> _sprites{SPRITE_CACHE};
+    LruCache<std::uint64_t, TexturePtr> _sprites{SPRITE_CACHE, SPRITE_BUDGET};
     std::set<std::string> _failed;  // sprite names already reported as undrawable
     // By sprite key: the largest rectangle about the middle of the picture whose pixels are
     // all opaque, in its pixels (none: w 0).
@@ -110,6 +119,7 @@ private:
     int _rasterized = 0;
     int _fromCache = 0;
     bool _retained = false;
+    bool _software = false;      // the renderer draws with the CPU into surfaces
     bool _pictureValid = false;  // a whole picture was drawn since the output was last lost
 };
 

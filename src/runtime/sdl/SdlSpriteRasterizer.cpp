@@ -70,6 +70,9 @@ SurfacePtr SpriteRasterizer::RasterizeEmoji(const Sprite& sprite, int width, int
     }
     SurfacePtr glyph(TTF_RenderUTF8_Blended(_emojiFont.get(), sprite.emoji.c_str(),
                                             SDL_Color{255, 255, 255, 255}));
+    // The font keeps every glyph it drew (70 KB each at its one strike), but each picture is
+    // made once and kept by the caller: setting the size again empties the font's store.
+    TTF_SetFontSize(_emojiFont.get(), EMOJI_FONT_SIZE);
     if (!glyph || glyph->w <= 0 || glyph->h <= 0) {
         error =
             std::string("emoji font has no glyph for \"") + sprite.emoji + "\": " + TTF_GetError();

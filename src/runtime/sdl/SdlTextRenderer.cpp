@@ -101,6 +101,9 @@ void TextRenderer::ClearCaches() {
 }
 
 TTF_Font* TextRenderer::Font(int face, int pixelSize, int outline) {
+    // A font of its own per outline, though each holds its own copy of the face's shaping
+    // tables: switching one font's outline empties its glyph store, and a screen's labels
+    // then cost five times as much to lay out and render (bench_text).
     const std::string key =
         std::to_string(face) + "/" + std::to_string(pixelSize) + "/" + std::to_string(outline);
     if (FontPtr* found = _fonts.Find(key)) return found->get();
@@ -332,7 +335,9 @@ const TextRenderer::GlyphRun* TextRenderer::Run(int face, int pixelSize, int out
             ++_renderedRuns;
         }
     }
-    GlyphRun& stored = _runs.Insert(key, std::move(run));
+    const std::size_t bytes =
+        run.texture ? static_cast<std::size_t>(run.width) * run.height * 4 : 0;
+    GlyphRun& stored = _runs.Insert(key, std::move(run), bytes);
     return stored.texture ? &stored : nullptr;
 }
 

@@ -26,6 +26,8 @@ namespace Velmora::Runtime::Sdl {
 class TextRenderer {
 public:
     static constexpr std::size_t GLYPH_RUN_CACHE = 512;
+    // Bytes of rendered runs kept (see SdlTextureCache.h): a screen's labels take far less.
+    static constexpr std::size_t GLYPH_RUN_BUDGET = 2 * 1024 * 1024;
     static constexpr std::size_t LAYOUT_CACHE = 256;
 
     explicit TextRenderer(SDL_Renderer* renderer);
@@ -46,6 +48,8 @@ public:
     // Whether the Korean fallback face has been opened (it is only when a character needs it).
     [[nodiscard]] bool KoreanFaceOpen() const;
     void ClearCaches();
+    // A whole picture begins: runs only earlier pictures used may give way.
+    void NewPicture() { _runs.NewPicture(); }
 
 private:
     // Font files by role; the weight picks the first or second of each pair. The labels' own
@@ -115,7 +119,7 @@ private:
     std::vector<FaceInfo> _faces = std::vector<FaceInfo>(FACES);
     std::unordered_map<std::string, ChosenFont> _chosen;
     LruCache<std::string, FontPtr> _fonts{64};
-    LruCache<std::string, GlyphRun> _runs{GLYPH_RUN_CACHE};
+    LruCache<std::string, GlyphRun> _runs{GLYPH_RUN_CACHE, GLYPH_RUN_BUDGET};
     LruCache<std::string, Layout> _layouts{LAYOUT_CACHE};
     int _renderedRuns = 0;
 };

@@ -1,6 +1,7 @@
 // The JSON-lines file of the local analytics services.
 #include "services/local/AnalyticsLog.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -19,6 +20,13 @@ struct AnalyticsLog::Waiting {
 };
 
 namespace {
+
+// Every log alive, for FlushAll (main thread only, as the logs themselves). Never destroyed:
+// the services' logs themselves go at the program's end, in no order known here.
+std::vector<AnalyticsLog*>& Live() {
+    static auto* logs = new std::vector<AnalyticsLog*>();
+    return *logs;
+}
 
 // The tail of `text` that starts a line and fits in `limit` bytes.
 std::string_view NewestLines(std::string_view text, std::size_t limit) {
@@ -47,10 +55,18 @@ Runtime::FileResult FlushLines(std::vector<std::string>& lines) {
 
 }  // namespace
 
-AnalyticsLog::AnalyticsLog() : _waiting(std::make_shared<Waiting>()) {}
+AnalyticsLog::AnalyticsLog() : _waiting(std::make_shared<Waiting>()) {
+    Live().push_back(this);
+}
 
 AnalyticsLog::~AnalyticsLog() {
+    std::vector<AnalyticsLog*>& live = Live();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
     (void)Flush();
+}
+
+void AnalyticsLog::FlushAll() {
+    for (AnalyticsLog* log : Live()) (void)log->Flush();
 }
 
 std::string AnalyticsLog::FilePath() {

@@ -5,8 +5,8 @@
 //   {"time":"2024-05-01T12:00:03.250Z","service":"events","name":"stage_play","parameters":{"stage_level":"3"}}
 //
 // Lines are collected during a frame and written together at the start of the next one
-// (one atomic write, so a crash never leaves half a line). The file keeps its newest
-// lines within MAX_BYTES.
+// (one atomic write, so a crash never leaves half a line), and by FlushAll() when the game
+// quits. The file keeps its newest lines within MAX_BYTES.
 //
 // Main thread only.
 #pragma once
@@ -37,6 +37,10 @@ public:
     AnalyticsLog& operator=(const AnalyticsLog&) = delete;
     // Writes what is still waiting.
     ~AnalyticsLog();
+
+    // Writes what every live log still holds: the game's step before it ends, which must not
+    // wait for the services to be torn down (the program may end without that).
+    static void FlushAll();
 
     // Adds one event; `parameters` must be a JSON object.
     void Write(std::string_view service, std::string_view name, Json parameters);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "OffscreenFixture.h"
 #include "runtime/sdl/SdlRasterCache.h"
@@ -35,6 +36,23 @@ protected:
         return own.ReadPixel(140, 160);
     }
 
+    // Every pixel of a frame on which a fresh device kept by Folder() drew `sprite` at
+    // several sizes, halfway transparent over a grey ground.
+    std::vector<std::uint32_t> FrameWithFreshDevice(const Sprite& sprite, int& cached) {
+        Sdl::SdlPlatform own;
+        Sdl::PlatformOptions options;
+        options.offscreen = true;
+        options.audio = false;
+        EXPECT_TRUE(own.Init(options));
+        own.Device().SetRasterCache(Folder());
+        own.Device().Clear(Color::Rgba8(90, 90, 90, 255));
+        own.Device().DrawSprite(sprite, At(10, 10, 97, 61));
+        own.Device().DrawSprite(sprite, At(200, 40, 333, 517));
+        own.Device().DrawSprite(sprite, At(0, 700, 720, 580));
+        cached = own.Device().CachedSprites();
+        return own.Pixels();
+    }
+
     static std::string Bytes(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -57,6 +75,35 @@ TEST_F(RasterCacheTest, AKeptPictureIsDrawnWithoutRasterisingAgain) {
     EXPECT_EQ(rasterized, 0);
     EXPECT_EQ(cached, 1);
     EXPECT_EQ(second, first);
+}
+
+TEST_F(RasterCacheTest, AKeptPictureDrawsTheSamePixelsAsARasterisedOne) {
+    // Soft edges, a gradient and see-through parts: every pixel value matters.
+    Sprite art;
+    art.name = "art";
+    art.kind = SpriteSourceKind::Svg;
+    art.svgFile = Write("sprites/art.svg",
+                        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"90\" height=\"60\" "
+                        "viewBox=\"0 0 90 60\"><defs><linearGradient id=\"g\"><stop offset=\"0\" "
+                        "stop-color=\"#ff2000\"/><stop offset=\"1\" stop-color=\"#0040ff\" "
+                        "stop-opacity=\"0.3\"/></linearGradient></defs><ellipse cx=\"45\" "
+                        "cy=\"30\" rx=\"44\" ry=\"27\" fill=\"url(#g)\"/><circle cx=\"20\" "
+                        "cy=\"20\" r=\"9\" fill=\"#fff\" fill-opacity=\"0.6\"/></svg>");
+    art.nativeWidth = 90.0f;
+    art.nativeHeight = 60.0f;
+    art.id = 77;
+    int cached = 0;
+    const std::vector<std::uint32_t> rasterised = FrameWithFreshDevice(art, cached);
+    EXPECT_EQ(cached, 0);
+    const std::vector<std::uint32_t> kept = FrameWithFreshDevice(art, cached);
+    EXPECT_EQ(cached, 3);
+    ASSERT_FALSE(rasterised.empty());
+    EXPECT_TRUE(kept == rasterised);
+    // The surface a renderer on the GPU would be given holds the same picture.
+    const Sdl::SurfacePtr surface = Sdl::RasterCache(Folder()).Load(art, 333, 517);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->w, 333);
+    EXPECT_EQ(surface->h, 517);
 }
 
 TEST_F(RasterCacheTest, DamagedEntriesAreIgnoredAndRedone) {

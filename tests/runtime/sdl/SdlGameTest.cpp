@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "OffscreenFixture.h"
 #include "runtime/audio/AudioOutput.h"
 #include "runtime/core/Behaviour.h"
@@ -75,6 +77,45 @@ TEST_F(SdlGameTest, ScreenshotRunSavesTheLastOfItsFrames) {
     EXPECT_EQ(pixel(340, 60), 0xff0000u);  // drawn in the 30th frame at x 300
     EXPECT_EQ(pixel(290, 60), 0x000000u);
     SDL_FreeSurface(argb);
+}
+
+class Teardown : public Cloneable<Teardown, Behaviour> {
+public:
+    static inline int destroyed = 0;
+    void OnDestroy() override { ++destroyed; }
+};
+
+TEST_F(SdlGameTest, QuitStepRunsOnceWhileTheWorldStillStands) {
+    Teardown::destroyed = 0;
+    Sdl::PlatformOptions options;
+    options.screenshotPath = (Root() / "quit.png").string();
+    options.screenshotFrames = 3;
+    options.offscreen = true;
+    int quits = 0;
+    int destroyedAtQuit = -1;
+    std::vector<int> endCodes;
+    int destroyedAtEnd = -1;
+    Sdl::GameHooks hooks;
+    hooks.setup = [](World&) {
+        GameObject::Create("kept")->AddComponent<Teardown>();
+        return true;
+    };
+    hooks.quit = [&](World& world) {
+        ++quits;
+        destroyedAtQuit = Teardown::destroyed;
+        EXPECT_NE(world.FindObjectOfType<Teardown>(), nullptr);
+    };
+    // An end that returns (as no shipped one does) leaves the teardown to RunGame.
+    hooks.end = [&](int exitCode) {
+        endCodes.push_back(exitCode);
+        destroyedAtEnd = Teardown::destroyed;
+    };
+    EXPECT_EQ(Sdl::RunGame(options, hooks), 0);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(destroyedAtQuit, 0);
+    EXPECT_EQ(endCodes, std::vector<int>{0});
+    EXPECT_EQ(destroyedAtEnd, 0);
+    EXPECT_EQ(Teardown::destroyed, 1);
 }
 
 TEST_F(SdlGameTest, RefusedSetupEndsWithAnError) {

@@ -13,7 +13,32 @@ using Velmora::Runtime::Testing::OffscreenTest;
 
 namespace {
 
-class SdlRenderDeviceTest : public OffscreenTest {};
+class SdlRenderDeviceTest : public OffscreenTest {
+protected:
+    // A full-screen picture whose every row differs, so that a picture made again can be told
+    // from a different one.
+    Sprite Backdrop(const std::string& name, const std::string& top, const std::string& bottom) {
+        Sprite sprite;
+        sprite.name = name;
+        sprite.kind = SpriteSourceKind::Svg;
+        sprite.svgFile = Write(
+            "sprites/" + name + ".svg",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"720\" height=\"1280\" "
+            "viewBox=\"0 0 720 1280\"><defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"0\" "
+            "y2=\"1\"><stop offset=\"0\" stop-color=\"" +
+                top + "\"/><stop offset=\"1\" stop-color=\"" + bottom +
+                "\"/></linearGradient></defs><rect width=\"720\" height=\"1280\" "
+                "fill=\"url(#g)\"/><circle cx=\"200\" cy=\"300\" r=\"90\" fill=\"#ffffff\" "
+                "fill-opacity=\"0.4\"/></svg>");
+        sprite.nativeWidth = 720.0f;
+        sprite.nativeHeight = 1280.0f;
+        sprite.id = ++_backdrops;
+        return sprite;
+    }
+
+private:
+    std::uint64_t _backdrops = 2000000;
+};
 
 TEST_F(SdlRenderDeviceTest, SpriteFillsItsRectangleExactly) {
     const Sprite red = SvgSprite("red", "#ff0000");
@@ -132,6 +157,59 @@ TEST_F(SdlRenderDeviceTest, EachSizeIsRasterisedOnce) {
     EXPECT_EQ(device().RasterizedSprites(), 1);
     device().DrawSprite(red, At(0, 0, 40, 60));
     EXPECT_EQ(device().RasterizedSprites(), 2);
+}
+
+std::vector<Color> Column(Velmora::Runtime::Sdl::SdlPlatform& platform, int x) {
+    std::vector<Color> column;
+    for (int y = 0; y < 1280; y += 16) column.push_back(platform.ReadPixel(x, y));
+    return column;
+}
+
+bool SameColumn(const std::vector<Color>& a, const std::vector<Color>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Color::ToByte(a[i].r) != Color::ToByte(b[i].r) ||
+            Color::ToByte(a[i].g) != Color::ToByte(b[i].g) ||
+            Color::ToByte(a[i].b) != Color::ToByte(b[i].b)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+constexpr std::size_t BACKDROP_BYTES = 720u * 1280u * 4u;
+
+TEST_F(SdlRenderDeviceTest, TheBackgroundOfAScreenLeftGivesWayAndDrawsTheSameAgain) {
+    const Sprite title = Backdrop("title_bg", "#204060", "#a0c0e0");
+    const Sprite game = Backdrop("ingame_bg", "#603020", "#e0c0a0");
+    const Sprite button = SvgSprite("button", "#00ff00");
+    device().Clear(Color::Black());
+    device().DrawSprite(title, At(0, 0, 720, 1280));
+    device().DrawSprite(button, At(100, 100, 80, 120));
+    const std::vector<Color> first = Column(platform, 200);
+
+    device().Clear(Color::Black());
+    device().DrawSprite(game, At(0, 0, 720, 1280));
+    // Two backgrounds do not fit the budget: the one no longer shown went, the button stays.
+    static_assert(2 * BACKDROP_BYTES > Velmora::Runtime::Sdl::SdlRenderDevice::SPRITE_BUDGET);
+    EXPECT_EQ(device().SpriteBytes(), BACKDROP_BYTES + 80u * 120u * 4u);
+    EXPECT_FALSE(SameColumn(Column(platform, 200), first));
+
+    device().Clear(Color::Black());
+    device().DrawSprite(title, At(0, 0, 720, 1280));
+    EXPECT_EQ(device().RasterizedSprites(), 4);  // the title's background, made again
+    EXPECT_TRUE(SameColumn(Column(platform, 200), first));
+}
+
+TEST_F(SdlRenderDeviceTest, ThePictureOnScreenKeepsEverySpriteItDraws) {
+    const Sprite a = Backdrop("a", "#000000", "#ffffff");
+    const Sprite b = Backdrop("b", "#ff0000", "#0000ff");
+    device().Clear(Color::Black());
+    device().DrawSprite(a, At(0, 0, 720, 1280));
+    device().DrawSprite(b, At(0, 0, 720, 1280));
+    device().DrawSprite(a, At(0, 0, 720, 1280));
+    EXPECT_EQ(device().RasterizedSprites(), 2);
+    EXPECT_EQ(device().SpriteBytes(), 2 * BACKDROP_BYTES);
 }
 
 TEST_F(SdlRenderDeviceTest, EmojiSpriteDrawsItsColourGlyph) {

@@ -42,6 +42,29 @@ TEST_F(AnalyticsLogTest, EventsOfAFrameAreWrittenTogetherAtTheNextFrame) {
     EXPECT_EQ(events[1]["name"], "b");
 }
 
+TEST_F(AnalyticsLogTest, FlushAllWritesWhatEveryLiveLogHolds) {
+    AnalyticsLog events;
+    events.Write("events", "from-events", Json::object());
+    {
+        AnalyticsLog gone;
+        gone.Write("progression", "from-gone", Json::object());
+    }
+    AnalyticsLog progression;
+    progression.Write("progression", "from-progression", Json::object());
+    ASSERT_EQ(AnalyticsLog::ReadAll().size(), 1u);  // the one gone wrote its own
+
+    AnalyticsLog::FlushAll();
+    EXPECT_EQ(events.WaitingCount(), 0u);
+    EXPECT_EQ(progression.WaitingCount(), 0u);
+    const auto written = AnalyticsLog::ReadAll();
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written[1]["name"], "from-events");
+    EXPECT_EQ(written[2]["name"], "from-progression");
+    // The frame's own write finds nothing left to add.
+    world.Tick();
+    EXPECT_EQ(AnalyticsLog::ReadAll().size(), 3u);
+}
+
 TEST_F(AnalyticsLogTest, LaterRunsAddToTheFile) {
     {
         AnalyticsLog first;

@@ -1,0 +1,35 @@
+// The allocator's settings; see Allocator.h.
+#include "util/Allocator.h"
+
+#include <cstdlib>  // defines __GLIBC__ on the C library that has the calls below
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace Velmora::Util::Allocator {
+
+namespace {
+
+// Blocks from this size up get a mapping of their own: pictures, glyph runs, file buffers;
+// below it sit the objects, strings and lists of the scenes, which the heap serves best.
+constexpr int OWN_MAPPING_BYTES = 128 * 1024;
+// Free memory at the top of the heap beyond this goes back as soon as it is freed.
+constexpr int KEPT_TOP_BYTES = 256 * 1024;
+
+}  // namespace
+
+void ConfigureForLongRun() {
+#if defined(__GLIBC__)
+    // Setting either value turns off the allocator's own raising of both.
+    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
+    mallopt(M_TRIM_THRESHOLD, KEPT_TOP_BYTES);
+#endif
+}
+
+void ReturnFreePages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace Velmora::Util::Allocator

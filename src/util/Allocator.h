@@ -1,0 +1,17 @@
+// How the game asks the C library's allocator to treat a long run. The game's largest blocks
+// are pictures (a full-screen background is 3.5 MiB) that come and go as screens change; by
+// default the allocator learns from the first such block freed to keep every later one inside
+// its heap, where a freed picture's pages stay with the game for good. Here large blocks are
+// always mapped on their own, so freeing one gives its memory back at once, and the heap's
+// free pages are handed back whenever the game settles.
+#pragma once
+
+namespace Velmora::Util::Allocator {
+
+// Once, first thing, before the game starts its threads.
+void ConfigureForLongRun();
+// Gives the pages of freed small blocks back to the system: when the game has settled, as it
+// starts to wait for the player. Costs about a millisecond; never call it per frame.
+void ReturnFreePages();
+
+}  // namespace Velmora::Util::Allocator
