@@ -11,6 +11,7 @@
 #include "BoardTestWorld.h"
 #include "runtime/render/Occlusion.h"
 #include "runtime/sdl/SdlPlatform.h"
+#include "runtime/view/SpriteRenderer.h"
 #include "runtime/widgets/DrawPass.h"
 
 namespace Mosslight::Testing {
@@ -148,6 +149,29 @@ TEST_F(BoardRedrawTest, LeavingOutHiddenPartsKeepsEveryPixel) {
         for (int k = 0; k < 4; ++k) Frame();
         compare("flight +" + std::to_string(i + 4));
     }
+}
+
+// On the densest map a tap also changes the look of tiles deep in the picture (the ones it
+// frees): the kept layer is drawn again around them rather than cut short, and every frame
+// still equals the same frame drawn whole.
+TEST_F(BoardRedrawTest, TilesChangingInPlaceOnADenseBoardKeepEveryPixel) {
+    ASSERT_TRUE(Load(MapFile("level_006"), TypeCount("level_006")));
+    Steps(30, 30, "level start");
+    std::vector<Cell> cells;
+    for (auto& [picture, takeable] : TakeableByPicture()) cells.push_back(takeable.front());
+    ASSERT_GE(cells.size(), 2u);
+    TapAndWatch(cells[0], "first tap");
+    TapAndWatch(cells[1], "second tap");
+    // A tile at the bottom takes another look while the layer holds all above it.
+    auto* bottom = controller->Blocks().front()->GetGameObject();
+    auto* face = bottom->GetComponentInChildren<Velmora::Runtime::SpriteRenderer>();
+    ASSERT_NE(face, nullptr);
+    const std::size_t layered = partialPass.LayeredCommands();
+    face->SetColor(Velmora::Runtime::Color{0.5f, 0.6f, 0.7f, 1.0f});
+    Steps(4, 1, "retinted");
+    EXPECT_GE(partialPass.LayeredCommands(), layered);
+    EXPECT_GT(comparisons, 20);
+    EXPECT_GT(mostLayered, partialPass.Gathered().Size() / 2);
 }
 
 }  // namespace

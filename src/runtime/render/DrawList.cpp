@@ -29,6 +29,7 @@ void DrawList::Clear(Color background) {
     _background = background;
     _used = 0;
     _textsUsed = 0;
+    _keepable = static_cast<std::size_t>(-1);
 }
 
 DrawCommand& DrawList::Next() {

@@ -3,6 +3,7 @@
 // changed, nothing is drawn or presented, so an idle screen costs next to no CPU.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -48,6 +49,14 @@ public:
     // other list's; a label's words are copied).
     void Add(const DrawCommand& command);
 
+    // Ends the part of the picture that a kept layer may hold (see SettledLayer.h): what
+    // comes after it (the widgets over the board) is drawn again wherever the frame is
+    // damaged instead of being taken into the layer and drawn out of it with every tap.
+    void EndKeepable() { _keepable = _used; }
+    // How many commands at the start a layer may hold; all of them unless EndKeepable was
+    // called since Clear.
+    [[nodiscard]] std::size_t Keepable() const { return std::min(_keepable, _used); }
+
     [[nodiscard]] Color Background() const { return _background; }
     [[nodiscard]] std::span<const DrawCommand> Commands() const {
         return {_commands.data(), _used};
@@ -69,6 +78,7 @@ private:
     // memory (label texts included) instead of allocating every frame.
     std::vector<DrawCommand> _commands;
     std::size_t _used = 0;
+    std::size_t _keepable = static_cast<std::size_t>(-1);
     std::vector<std::unique_ptr<LabelText>> _texts;  // each in one place for its commands
     std::size_t _textsUsed = 0;
 };

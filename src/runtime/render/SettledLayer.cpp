@@ -1,6 +1,7 @@
 // The still start of a picture kept in a layer; see SettledLayer.h.
 #include "runtime/render/SettledLayer.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace Velmora::Runtime {
@@ -13,6 +14,20 @@ bool SettledLayer::Shrink(const DrawList& now, const DrawDamage& damage, IRender
     const auto held = static_cast<std::int32_t>(_held.Size());
     std::size_t run = 0;
     while (run < commands.size() && damage.Kept(run) && damage.MatchOf(run) < held) ++run;
+    // A few commands changed in place (a tile that turns free takes another look, a tile
+    // taken): the layer is drawn again around them and keeps all it showed, instead of
+    // dropping everything after the first of them and taking it in again once still.
+    std::size_t whole = run;
+    std::size_t changed = 0;
+    while (whole < commands.size() && damage.MatchOf(whole) < held && changed <= MAX_CHANGED) {
+        if (!damage.Kept(whole)) ++changed;
+        ++whole;
+    }
+    // Not twice running: a command that changes frame after frame (a pulsing hint) is left
+    // out of the layer, as drawing the layer again around it would cost every frame.
+    const bool inPlace = changed <= MAX_CHANGED && whole > run && !_inPlaceBefore;
+    _inPlaceBefore = inPlace;
+    if (inPlace) run = whole;
     if (run < MIN_COMMANDS || !device.BeginLayer()) return false;
     _next.Clear(now.Background());
     for (std::size_t i = 0; i < run; ++i) _next.Add(commands[i]);
@@ -28,8 +43,10 @@ bool SettledLayer::Shrink(const DrawList& now, const DrawDamage& damage, IRender
 
 bool SettledLayer::Update(const DrawList& now, const DrawDamage& damage, IRenderDevice& device) {
     const auto commands = now.Commands();
-    const std::size_t head = damage.Head();
+    const std::size_t head = std::min(damage.Head(), now.Keepable());
     const bool steady = head == _lastHead;
+    const bool shrinking = _valid && _held.Size() > head;
+    if (!shrinking) _inPlaceBefore = false;
     _lastHead = head;
     if (_valid && !(_held.Background() == now.Background())) _valid = false;
     if (_valid && _held.Size() > head) _valid = Shrink(now, damage, device);

@@ -23,6 +23,9 @@ class SettledLayer {
 public:
     // Fewer still commands than this are not worth a layer: the frame is drawn without one.
     static constexpr std::size_t MIN_COMMANDS = 32;
+    // At most this many of the commands it shows changed in place: the layer is drawn again
+    // around them and keeps its length.
+    static constexpr std::size_t MAX_CHANGED = 16;
 
     // Draws `now` inside the rectangles of `damage`, which compared the picture drawn last
     // with `now` and found them few (Compare returned true).
@@ -44,6 +47,7 @@ private:
     std::vector<Rect> _bounds;
     std::size_t _lastHead = 0;
     bool _valid = false;
+    bool _inPlaceBefore = false;  // the last frame drawn the layer again in place
 };
 
 }  // namespace Velmora::Runtime

@@ -127,6 +127,7 @@ bool DrawPass::Gather(const World& world, IRenderDevice& device) {
     _culled = 0;
     GatherPoses(world, _poses);
     GatherWorld(world);
+    list.EndKeepable();
     GatherCanvases(world, device);
     _gathered = _work;
     _gatheredWorld = &world;
