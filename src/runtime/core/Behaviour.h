@@ -55,6 +55,8 @@ public:
     Behaviour(const Behaviour& other);
     ~Behaviour() override;
 
+    [[nodiscard]] Behaviour* AsBehaviour() final { return this; }
+
     [[nodiscard]] bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and told so (OnEnable has run).

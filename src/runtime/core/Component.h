@@ -13,6 +13,7 @@
 
 namespace Velmora::Runtime {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class CloneMap;
@@ -51,6 +52,10 @@ public:
     // or scale goes out of date (it or a parent moved), and when its active-in-hierarchy
     // state flips: what keeps a copy of the object's looks (the sprite list) reads it again.
     virtual void OnObjectChanged() {}
+
+    // This component as a behaviour, or null. The world asks this of every component of
+    // every object it wakes, enables or destroys, so it is one call and not a cast.
+    [[nodiscard]] virtual Behaviour* AsBehaviour() { return nullptr; }
 
 private:
     friend class GameObject;

@@ -42,7 +42,7 @@ void GameObject::PropagateActive() {
     TellComponentsChanged();
     // Indices, not iterators: a hook may add components or children while we walk.
     for (std::size_t i = 0; i < _components.size(); ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(_components[i].get())) {
+        if (auto* behaviour = _components[i]->AsBehaviour()) {
             behaviour->RefreshLifecycle();
         }
     }
@@ -152,7 +152,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* attached = component.get();
     _components.push_back(std::move(component));
     attached->OnObjectChanged();
-    if (auto* behaviour = dynamic_cast<Behaviour*>(attached)) {
+    if (auto* behaviour = attached->AsBehaviour()) {
         _world.Register(*behaviour);
         behaviour->RefreshLifecycle();
     }

@@ -27,7 +27,10 @@ void PreOrder(GameObject& object, const Visit& visit) {
 template <class Visit>
 void ForEachBehaviour(GameObject& object, const Visit& visit) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object.ComponentAt(i))) visit(*behaviour);
+        Component* component = object.ComponentAt(i);
+        if (Behaviour* behaviour = component ? component->AsBehaviour() : nullptr) {
+            visit(*behaviour);
+        }
     }
 }
 
