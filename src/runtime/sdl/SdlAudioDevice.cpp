@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/core/Log.h"
+#include "runtime/core/LoopWake.h"
 
 namespace Velmora::Runtime::Sdl {
 
@@ -19,11 +20,7 @@ SdlAudioDevice::SdlAudioDevice(bool open) {
             device->Open();
             device->_opened = true;
             // Wake a loop that sleeps until input, so pending music starts now.
-            if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
-                SDL_Event event{};
-                event.type = SDL_USEREVENT;
-                SDL_PushEvent(&event);
-            }
+            LoopWake::FromAnyThread();
             return 0;
         },
         "audio-open", this);

@@ -33,30 +33,31 @@ std::unique_ptr<SdlMusicTrack> SdlMusicTrack::Load(const std::filesystem::path& 
                                                    SdlMixFormat format, std::string& error) {
     Uint8* data = nullptr;
     Uint32 length = 0;
-    SDL_AudioSpec spec{};
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &data, &length) == nullptr) {
+    SDL_AudioSpec fileFormat{};
+    if (SDL_LoadWAV(file.string().c_str(), &fileFormat, &data, &length) == nullptr) {
         error = SDL_GetError();
         return nullptr;
     }
     std::unique_ptr<SdlMusicTrack> track(new SdlMusicTrack());
     track->_data.reset(data);
-    track->_frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8u * spec.channels;
+    track->_frameBytes = SDL_AUDIO_BITSIZE(fileFormat.format) / 8u * fileFormat.channels;
     track->_length = length - length % track->_frameBytes;
     if (track->_length == 0) {
         error = "no samples";
         return nullptr;
     }
-    track->_stream.reset(SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                            static_cast<Uint8>(format.channels), format.rate));
+    track->_stream.reset(SDL_NewAudioStream(fileFormat.format, fileFormat.channels, fileFormat.freq,
+                                            AUDIO_S16SYS, static_cast<Uint8>(format.channels),
+                                            format.rate));
     if (!track->_stream) {
         error = SDL_GetError();
         return nullptr;
     }
     // Only 8-bit WAV samples are unsigned.
     track->_silence.assign(SILENCE_FRAMES * track->_frameBytes,
-                           spec.format == AUDIO_U8 ? Uint8{0x80} : Uint8{0});
+                           fileFormat.format == AUDIO_U8 ? Uint8{0x80} : Uint8{0});
     const std::uint64_t frames = track->_length / track->_frameBytes;
-    const auto rate = static_cast<std::uint64_t>(spec.freq);
+    const auto rate = static_cast<std::uint64_t>(fileFormat.freq);
     track->_samples =
         static_cast<std::size_t>((frames * static_cast<std::uint64_t>(format.rate) + rate / 2) /
                                  rate * static_cast<std::uint64_t>(format.channels));
