@@ -18,14 +18,18 @@ namespace Velmora::Runtime::Sdl {
 
 namespace {
 
-// Raised whenever the rasteriser's output changes, so entries of an older game are redone.
-constexpr std::uint64_t FORMAT_VERSION = 2;
+// Raised whenever the rasteriser's output or the entry's layout changes, so entries of an
+// older game are redone.
+constexpr std::uint64_t FORMAT_VERSION = 3;
 constexpr std::array<char, 8> MAGIC{'M', 'L', 'R', 'A', 'S', 'T', 'E', 'R'};
 
 struct Header {
     std::array<char, 8> magic;
     std::uint32_t width;
     std::uint32_t height;
+    // The opaque middle: x, y, width, height (width 0: none).
+    std::array<std::int32_t, 4> opaque;
+    // Of the opaque middle and the pixels.
     std::uint64_t checksum;
 };
 
@@ -64,12 +68,18 @@ struct Checksum {
     }
 };
 
-// Every row of the picture, each `row` bytes, rows `pitch` apart; row by row, so that the
-// sum does not depend on the padding between rows.
-std::uint64_t PixelChecksum(const char* pixels, std::size_t row, int height, int pitch) {
+// The opaque middle and every row of the picture, each `row` bytes, rows `pitch` apart; row
+// by row, so that the sum does not depend on the padding between rows.
+std::uint64_t EntryChecksum(const std::array<std::int32_t, 4>& opaque, const char* pixels,
+                            std::size_t row, int height, int pitch) {
     Checksum sum;
+    sum.Add(reinterpret_cast<const char*>(opaque.data()), sizeof opaque);
     for (int y = 0; y < height; ++y) sum.Add(pixels + static_cast<std::ptrdiff_t>(y) * pitch, row);
     return sum.Value();
+}
+
+std::array<std::int32_t, 4> OpaqueFields(const SDL_Rect& rect) {
+    return {rect.x, rect.y, rect.w, rect.h};
 }
 
 // Reads exactly `size` bytes; false at the end of the file or on an error.
@@ -140,17 +150,18 @@ std::filesystem::path RasterCache::EntryPath(const Sprite& sprite, int width, in
     return _folder / name.str();
 }
 
-SurfacePtr RasterCache::Load(const Sprite& sprite, int width, int height) {
+SurfacePtr RasterCache::Load(const Sprite& sprite, int width, int height, SDL_Rect& opaque) {
     if (width <= 0 || height <= 0) return nullptr;
     SurfacePtr surface(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface || !LoadInto(sprite, width, height, surface->pixels, surface->pitch)) {
+    if (!surface || !LoadInto(sprite, width, height, surface->pixels, surface->pitch, opaque)) {
         return nullptr;
     }
     return surface;
 }
 
-bool RasterCache::LoadInto(const Sprite& sprite, int width, int height, void* pixels, int pitch) {
+bool RasterCache::LoadInto(const Sprite& sprite, int width, int height, void* pixels, int pitch,
+                           SDL_Rect& opaque) {
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     if (width <= 0 || height <= 0 || pitch < 0 || static_cast<std::size_t>(pitch) < row) {
         return false;
@@ -182,22 +193,24 @@ bool RasterCache::LoadInto(const Sprite& sprite, int width, int height, void* pi
             }
         }
     }
-    return header.checksum == PixelChecksum(into, row, height, pitch);
+    if (header.checksum != EntryChecksum(header.opaque, into, row, height, pitch)) return false;
+    opaque = SDL_Rect{header.opaque[0], header.opaque[1], header.opaque[2], header.opaque[3]};
+    return true;
 }
 
-void RasterCache::Store(const Sprite& sprite, const SDL_Surface& picture) {
+void RasterCache::Store(const Sprite& sprite, const SDL_Surface& picture, const SDL_Rect& opaque) {
     if (picture.format->format != SDL_PIXELFORMAT_ARGB8888) return;
     const std::filesystem::path path = EntryPath(sprite, picture.w, picture.h);
     if (path.empty()) return;
     std::error_code error;
     std::filesystem::create_directories(_folder, error);
     Header header{MAGIC, static_cast<std::uint32_t>(picture.w),
-                  static_cast<std::uint32_t>(picture.h), 0};
+                  static_cast<std::uint32_t>(picture.h), OpaqueFields(opaque), 0};
     std::string packed;
     const char* pixels = PackedRows(picture, packed);
     const std::size_t row = static_cast<std::size_t>(picture.w) * 4;
     const std::size_t size = row * static_cast<std::size_t>(picture.h);
-    header.checksum = PixelChecksum(pixels, row, picture.h, static_cast<int>(row));
+    header.checksum = EntryChecksum(header.opaque, pixels, row, picture.h, static_cast<int>(row));
     // Written beside the entry and renamed over it, so a reader never sees half an entry.
     // Not synced to the disk: an entry lost or torn by a crash fails its checksum and is
     // only made again, and a cache that cannot be written only costs the next start its time.

@@ -5,6 +5,8 @@
 // and carries a checksum of its pixels, so a damaged or foreign entry is ignored and the
 // sprite rasterised and written again. Reading an entry is a single read straight into the
 // pixels that keep it (a texture's own, on the software renderer) and one pass over them.
+// Beside the pixels an entry keeps the picture's opaque middle (the largest rectangle about
+// its middle whose pixels are all opaque), which would otherwise take a second pass.
 #pragma once
 
 #include <cstdint>
@@ -23,14 +25,15 @@ public:
     explicit RasterCache(std::filesystem::path folder = {});
 
     [[nodiscard]] bool Enabled() const { return !_folder.empty(); }
-    // The kept picture of `sprite` at width x height, or null (none, damaged, source gone).
-    [[nodiscard]] SurfacePtr Load(const Sprite& sprite, int width, int height);
+    // The kept picture of `sprite` at width x height and its opaque middle, or null (none,
+    // damaged, source gone).
+    [[nodiscard]] SurfacePtr Load(const Sprite& sprite, int width, int height, SDL_Rect& opaque);
     // The same picture read into `pixels` (ARGB8888, rows `pitch` bytes apart); false, with
-    // the pixels left undefined, when there is none to be had.
+    // the pixels and `opaque` left undefined, when there is none to be had.
     [[nodiscard]] bool LoadInto(const Sprite& sprite, int width, int height, void* pixels,
-                                int pitch);
-    // Keeps `picture` (ARGB8888, width x height) for the next run.
-    void Store(const Sprite& sprite, const SDL_Surface& picture);
+                                int pitch, SDL_Rect& opaque);
+    // Keeps `picture` (ARGB8888, width x height) and its opaque middle for the next run.
+    void Store(const Sprite& sprite, const SDL_Surface& picture, const SDL_Rect& opaque);
 
     // The file an entry is kept in (tests damage it); empty when the source cannot be read.
     [[nodiscard]] std::filesystem::path EntryPath(const Sprite& sprite, int width, int height);

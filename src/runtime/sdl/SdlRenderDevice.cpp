@@ -172,8 +172,8 @@ SDL_Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite, int width, int
         ++_fromCache;
     } else if (SurfacePtr surface = _rasterizer.Rasterize(sprite, width, height, error)) {
         ++_rasterized;
-        _rasterCache.Store(sprite, *surface);
         opaque = OpaqueMiddle(*surface);
+        _rasterCache.Store(sprite, *surface, opaque);
         texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
     }
     if (!texture && error.empty()) error = SDL_GetError();
@@ -192,9 +192,8 @@ TexturePtr SdlRenderDevice::KeptTexture(const Sprite& sprite, int width, int hei
                                         SDL_Rect& opaque) {
     if (!_rasterCache.Enabled()) return nullptr;
     if (!_software) {
-        SurfacePtr kept = _rasterCache.Load(sprite, width, height);
+        SurfacePtr kept = _rasterCache.Load(sprite, width, height, opaque);
         if (!kept) return nullptr;
-        opaque = OpaqueMiddle(*kept);
         return TexturePtr(SDL_CreateTextureFromSurface(_renderer, kept.get()));
     }
     // The software renderer's texture is a surface of its own that a lock hands out whole:
@@ -204,9 +203,7 @@ TexturePtr SdlRenderDevice::KeptTexture(const Sprite& sprite, int width, int hei
     void* pixels = nullptr;
     int pitch = 0;
     if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
-    const bool loaded = _rasterCache.LoadInto(sprite, width, height, pixels, pitch);
-    // The texture is ARGB8888, so its alpha is the top byte of each pixel.
-    if (loaded) opaque = OpaqueMiddle(pixels, pitch, width, height, 0xff000000u);
+    const bool loaded = _rasterCache.LoadInto(sprite, width, height, pixels, pitch, opaque);
     SDL_UnlockTexture(texture.get());
     if (!loaded) texture.reset();
     return texture;

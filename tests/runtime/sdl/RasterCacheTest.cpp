@@ -1,6 +1,7 @@
 // Sprite pictures kept on disk between runs: a second device draws a kept picture without
-// rasterising it, pixel for pixel the same; an entry damaged in any way, or one of a source
-// that has since changed, is not used, and the sprite is rasterised and kept again.
+// rasterising it, pixel for pixel the same and with the same opaque middle; an entry damaged
+// in any way, or one of a source that has since changed, is not used, and the sprite is
+// rasterised and kept again.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -23,6 +24,11 @@ protected:
     // Draws `sprite` at 80 x 120 with a device of its own that keeps pictures in Folder();
     // the colour at its middle.
     Color DrawWithFreshDevice(const Sprite& sprite, int& rasterized, int& cached) {
+        Rect opaque;
+        return DrawWithFreshDevice(sprite, rasterized, cached, opaque);
+    }
+    // The same, and the opaque area the device gives for that draw.
+    Color DrawWithFreshDevice(const Sprite& sprite, int& rasterized, int& cached, Rect& opaque) {
         Sdl::SdlPlatform own;
         Sdl::PlatformOptions options;
         options.offscreen = true;
@@ -31,6 +37,7 @@ protected:
         own.Device().SetRasterCache(Folder());
         own.Device().Clear(Color::Black());
         own.Device().DrawSprite(sprite, At(100, 100, 80, 120));
+        opaque = own.Device().OpaqueArea(sprite, At(100, 100, 80, 120));
         rasterized = own.Device().RasterizedSprites();
         cached = own.Device().CachedSprites();
         return own.ReadPixel(140, 160);
@@ -66,15 +73,23 @@ protected:
 TEST_F(RasterCacheTest, AKeptPictureIsDrawnWithoutRasterisingAgain) {
     const Sprite red = SvgSprite("red", "#ff0000");
     int rasterized = 0, cached = 0;
-    const Color first = DrawWithFreshDevice(red, rasterized, cached);
+    Rect firstOpaque, secondOpaque;
+    const Color first = DrawWithFreshDevice(red, rasterized, cached, firstOpaque);
     EXPECT_EQ(rasterized, 1);
     EXPECT_EQ(cached, 0);
     EXPECT_TRUE(Near(first, 255, 0, 0));
+    // The whole square is opaque: a unit inside its border on every side.
+    EXPECT_NEAR(firstOpaque.w, 78.0f, 1.0f);
+    EXPECT_NEAR(firstOpaque.h, 118.0f, 1.0f);
 
-    const Color second = DrawWithFreshDevice(red, rasterized, cached);
+    const Color second = DrawWithFreshDevice(red, rasterized, cached, secondOpaque);
     EXPECT_EQ(rasterized, 0);
     EXPECT_EQ(cached, 1);
     EXPECT_EQ(second, first);
+    EXPECT_EQ(secondOpaque.x, firstOpaque.x);
+    EXPECT_EQ(secondOpaque.y, firstOpaque.y);
+    EXPECT_EQ(secondOpaque.w, firstOpaque.w);
+    EXPECT_EQ(secondOpaque.h, firstOpaque.h);
 }
 
 TEST_F(RasterCacheTest, AKeptPictureDrawsTheSamePixelsAsARasterisedOne) {
@@ -100,7 +115,8 @@ TEST_F(RasterCacheTest, AKeptPictureDrawsTheSamePixelsAsARasterisedOne) {
     ASSERT_FALSE(rasterised.empty());
     EXPECT_TRUE(kept == rasterised);
     // The surface a renderer on the GPU would be given holds the same picture.
-    const Sdl::SurfacePtr surface = Sdl::RasterCache(Folder()).Load(art, 333, 517);
+    SDL_Rect opaque{};
+    const Sdl::SurfacePtr surface = Sdl::RasterCache(Folder()).Load(art, 333, 517, opaque);
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->w, 333);
     EXPECT_EQ(surface->h, 517);
@@ -133,11 +149,18 @@ TEST_F(RasterCacheTest, DamagedEntriesAreIgnoredAndRedone) {
              b[8] = static_cast<char>(b[8] + 1);
              return b;
          }()},
+        {"another opaque middle in the header",
+         [&] {
+             std::string b = good;
+             b[16] = static_cast<char>(b[16] + 1);
+             return b;
+         }()},
         {"not an entry at all", std::string(good.size(), 'x')},
     };
     for (const auto& d : damage) {
         Overwrite(entry, d.bytes);
-        EXPECT_EQ(Sdl::RasterCache(Folder()).Load(blue, 80, 120), nullptr) << d.name;
+        SDL_Rect opaque{};
+        EXPECT_EQ(Sdl::RasterCache(Folder()).Load(blue, 80, 120, opaque), nullptr) << d.name;
         const Color drawn = DrawWithFreshDevice(blue, rasterized, cached);
         EXPECT_EQ(rasterized, 1) << d.name;
         EXPECT_TRUE(Near(drawn, 0, 0, 255)) << d.name;
