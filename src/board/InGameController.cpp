@@ -9,6 +9,7 @@
 #include "board/TileLooks.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Random.h"
+#include "runtime/render/PictureWarmup.h"
 #include "util/ExtensionMethod.h"
 
 using Velmora::Runtime::Log;
@@ -106,6 +107,12 @@ bool InGameController::LoadData(std::string_view mapData, int typeCount) {
     for (int t = 1; t <= PICTURE_COUNT; ++t) {
         _pictures[static_cast<std::size_t>(t)] =
             Sprite(BoardSpriteNames::Fill(PAE_BASE_N, GetCurrentSpriteType(t)));
+    }
+    // Each deal shows a few of the pictures, a different few each time: the others are made
+    // ready while the player looks, so that a later deal finds them kept, not to be made
+    // before its first frame. Type 1 is in every deal.
+    for (int t = 2; t <= PICTURE_COUNT; ++t) {
+        Velmora::Runtime::PictureWarmup::Add(_pictures[static_cast<std::size_t>(t)], _pictures[1]);
     }
     InitBlocks();
     RefreshDeck();

@@ -346,6 +346,11 @@ void SdlPlatform::EndFrame() {
     _dirty = false;
 }
 
+bool SdlPlatform::EventWaiting() {
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+}
+
 bool SdlPlatform::WaitForNextFrame(double idleSeconds) {
     if (IsOffscreen()) return false;  // screenshots and tests run as fast as they can
     const Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -354,12 +359,19 @@ bool SdlPlatform::WaitForNextFrame(double idleSeconds) {
     if (!_dirty && !_paused) {
         // Nothing moves: sleep until the player does something or a timer is due, with no
         // wake-up in between.
-        const double alreadyWaited =
-            static_cast<double>(now - _lastFrame) / static_cast<double>(frequency);
+        const auto waited = [&] {
+            return static_cast<double>(SDL_GetPerformanceCounter() - _lastFrame) /
+                   static_cast<double>(frequency);
+        };
         // Never sooner than the next frame: a world that wants every frame while its
         // picture stands still runs at the frame rate, not flat out.
         const double frameSeconds = 1.0 / static_cast<double>(_options.targetFrameRate);
-        const double seconds = std::max(0.0, std::max(idleSeconds, frameSeconds) - alreadyWaited);
+        const double wait = std::max(idleSeconds, frameSeconds);
+        // First the pictures the screen asked to have ready, one at a time, until the player
+        // does something or a timer is due; once they are made, the wait costs nothing again.
+        while (waited() < wait && !EventWaiting() && _device->WarmUpOne()) {
+        }
+        const double seconds = std::max(0.0, wait - waited());
         if (seconds > MAX_IDLE_WAIT_SECONDS) {
             SDL_WaitEvent(nullptr);
         } else if (const int ms = static_cast<int>(std::ceil(seconds * 1000.0)); ms > 0) {

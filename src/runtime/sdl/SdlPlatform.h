@@ -113,6 +113,8 @@ private:
     void UpdateMapping();
     void HandleWindowEvent(const SDL_WindowEvent& event, Input& input);
     void Pause(bool paused);
+    // Whether an event waits to be read, the window's own read in first.
+    static bool EventWaiting();
     [[nodiscard]] SurfacePtr CaptureFrame();
 
     PlatformOptions _options;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <system_error>
 
 #include "runtime/core/Log.h"
 
@@ -165,6 +166,10 @@ SDL_Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite, int width, int
     if (TexturePtr* found = _sprites.Find(key)) return found->get();
     const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
     _sprites.MakeRoom(bytes);
+    std::vector<std::pair<int, int>>& sizes = _drawnSizes[sprite.id];
+    if (std::find(sizes.begin(), sizes.end(), std::pair{width, height}) == sizes.end()) {
+        sizes.emplace_back(width, height);
+    }
     std::string error;
     SDL_Rect opaque{};
     TexturePtr texture = KeptTexture(sprite, width, height, opaque);
@@ -186,6 +191,34 @@ SDL_Texture* SdlRenderDevice::SpriteTexture(const Sprite& sprite, int width, int
     // A failure is cached as well, so a broken picture is not retried every frame.
     const std::size_t held = texture ? bytes : 0;
     return _sprites.Insert(key, std::move(texture), held).get();
+}
+
+bool SdlRenderDevice::WarmUpOne() {
+    for (PictureWarmup::Ask& ask : PictureWarmup::Take()) _warmups.push_back(std::move(ask));
+    // Without a raster cache a picture made now would be lost at the end of the run.
+    if (!_rasterCache.Enabled()) _warmups.clear();
+    while (!_warmups.empty()) {
+        const PictureWarmup::Ask& ask = _warmups.front();
+        const auto sizes = _drawnSizes.find(ask.like->id);
+        if (sizes == _drawnSizes.end() || _warmupSize >= sizes->second.size()) {
+            _warmups.pop_front();
+            _warmupSize = 0;
+            continue;
+        }
+        const auto [width, height] = sizes->second[_warmupSize++];
+        const Sprite& sprite = *ask.sprite;
+        if (_sprites.Contains(SpriteKey(sprite.id, width, height))) continue;
+        const std::filesystem::path entry = _rasterCache.EntryPath(sprite, width, height);
+        std::error_code error;
+        if (entry.empty() || std::filesystem::exists(entry, error)) continue;
+        std::string why;
+        if (SurfacePtr surface = _rasterizer.Rasterize(sprite, width, height, why)) {
+            ++_warmedUp;
+            _rasterCache.Store(sprite, *surface, OpaqueMiddle(*surface));
+        }
+        return true;
+    }
+    return false;
 }
 
 TexturePtr SdlRenderDevice::KeptTexture(const Sprite& sprite, int width, int height,

@@ -5,11 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "runtime/render/PictureWarmup.h"
 #include "runtime/render/RenderDevice.h"
 #include "runtime/sdl/SdlHandles.h"
 #include "runtime/sdl/SdlRasterCache.h"
@@ -73,6 +76,12 @@ public:
     }
     // How many sprite pictures came from the raster cache instead of the rasteriser.
     [[nodiscard]] int CachedSprites() const { return _fromCache; }
+    // Makes one picture asked for through PictureWarmup ready for a later start: rasterised
+    // at a size its model was drawn at and kept in the raster cache, with no texture made.
+    // False once there is none left to make (pictures already kept or drawn are skipped).
+    bool WarmUpOne();
+    // How many pictures WarmUpOne rasterised.
+    [[nodiscard]] int WarmedUpSprites() const { return _warmedUp; }
 
     // Forgets every cached picture (textures are rasterised again on their next use).
     void ClearCaches();
@@ -101,6 +110,11 @@ private:
     TextRenderer _text;
     LruCache<std::uint64_t, TexturePtr> _sprites{SPRITE_CACHE, SPRITE_BUDGET};
     std::set<std::string> _failed;  // sprite names already reported as undrawable
+    // By sprite id: the pixel sizes its textures were made at, for the pictures asked to be
+    // made like it.
+    std::unordered_map<std::uint64_t, std::vector<std::pair<int, int>>> _drawnSizes;
+    std::deque<PictureWarmup::Ask> _warmups;
+    std::size_t _warmupSize = 0;  // the next of the first ask's model's sizes
     // By sprite key: the largest rectangle about the middle of the picture whose pixels are
     // all opaque, in its pixels (none: w 0).
     std::unordered_map<std::uint64_t, SDL_Rect> _opaque;
@@ -118,6 +132,7 @@ private:
     bool _inLayer = false;
     int _rasterized = 0;
     int _fromCache = 0;
+    int _warmedUp = 0;
     bool _retained = false;
     bool _software = false;      // the renderer draws with the CPU into surfaces
     bool _pictureValid = false;  // a whole picture was drawn since the output was last lost

@@ -6,10 +6,12 @@
 
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "OffscreenFixture.h"
+#include "runtime/render/PictureWarmup.h"
 #include "runtime/sdl/SdlRasterCache.h"
 
 namespace Velmora::Runtime::Testing {
@@ -166,6 +168,43 @@ TEST_F(RasterCacheTest, DamagedEntriesAreIgnoredAndRedone) {
         EXPECT_TRUE(Near(drawn, 0, 0, 255)) << d.name;
         EXPECT_EQ(Bytes(entry), good) << d.name << ": written again";
     }
+}
+
+TEST_F(RasterCacheTest, PicturesAskedForAheadAreKeptAtTheSizesOfTheirModel) {
+    (void)PictureWarmup::Take();  // what earlier tests asked for
+    auto model = std::make_shared<Sprite>(SvgSprite("model", "#ff0000"));
+    auto later = std::make_shared<Sprite>(SvgSprite("later", "#0000ff"));
+    auto unseen = std::make_shared<Sprite>(SvgSprite("unseen", "#00ff00"));
+    model->id = 1;
+    later->id = 2;
+    unseen->id = 3;
+    {
+        Sdl::SdlPlatform own;
+        Sdl::PlatformOptions options;
+        options.offscreen = true;
+        options.audio = false;
+        ASSERT_TRUE(own.Init(options));
+        own.Device().SetRasterCache(Folder());
+        own.Device().Clear(Color::Black());
+        own.Device().DrawSprite(*model, At(100, 100, 80, 120));
+        PictureWarmup::Add(later, model);
+        // Like a sprite never drawn: there is no size to make it at.
+        PictureWarmup::Add(model, unseen);
+        const std::size_t held = own.Device().SpriteBytes();
+        EXPECT_TRUE(own.Device().WarmUpOne());
+        EXPECT_FALSE(own.Device().WarmUpOne());
+        EXPECT_EQ(own.Device().WarmedUpSprites(), 1);
+        EXPECT_EQ(own.Device().SpriteBytes(), held) << "no texture is made for it";
+        // Asked again, it is kept already.
+        PictureWarmup::Add(later, model);
+        EXPECT_FALSE(own.Device().WarmUpOne());
+        EXPECT_EQ(own.Device().WarmedUpSprites(), 1);
+    }
+    int rasterized = 0, cached = 0;
+    const Color drawn = DrawWithFreshDevice(*later, rasterized, cached);
+    EXPECT_EQ(rasterized, 0);
+    EXPECT_EQ(cached, 1);
+    EXPECT_TRUE(Near(drawn, 0, 0, 255));
 }
 
 TEST_F(RasterCacheTest, AChangedSourceOrSizeIsAnotherEntry) {
