@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/sdl/SdlFontFile.h"
 #include "runtime/sdl/SdlSurfaceScale.h"
 
 namespace Velmora::Runtime::Sdl {
@@ -62,7 +63,7 @@ SurfacePtr SpriteRasterizer::RasterizeEmoji(const Sprite& sprite, int width, int
                                             std::string& error) {
     if (!_emojiFontTried) {
         _emojiFontTried = true;
-        if (_ttfReady) _emojiFont.reset(TTF_OpenFont(EMOJI_FONT, EMOJI_FONT_SIZE));
+        if (_ttfReady) _emojiFont = OpenMappedFont(EMOJI_FONT, EMOJI_FONT_SIZE);
     }
     if (!_emojiFont) {
         error = std::string("emoji font unavailable: ") + EMOJI_FONT;

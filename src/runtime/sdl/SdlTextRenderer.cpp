@@ -7,6 +7,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/render/GraphicsRichText.h"
+#include "runtime/sdl/SdlFontFile.h"
 #include "util/Utf.h"
 
 namespace Velmora::Runtime::Sdl {
@@ -73,7 +74,7 @@ bool TextRenderer::OpenFace(int face) {
     FaceInfo& info = _faces[static_cast<std::size_t>(face)];
     if (!info.tried) {
         info.tried = true;
-        if (_ttfReady && !info.file.empty()) info.probe.reset(TTF_OpenFont(info.file.c_str(), 16));
+        if (_ttfReady && !info.file.empty()) info.probe = OpenMappedFont(info.file, 16);
         info.available = info.probe != nullptr;
         if (!info.available && face == KOREAN_REGULAR && !info.file.empty()) {
             Log::Warning("Korean font \"" + info.file +
@@ -108,7 +109,7 @@ TTF_Font* TextRenderer::Font(int face, int pixelSize, int outline) {
         std::to_string(face) + "/" + std::to_string(pixelSize) + "/" + std::to_string(outline);
     if (FontPtr* found = _fonts.Find(key)) return found->get();
     const FaceInfo& info = _faces[static_cast<std::size_t>(face)];
-    FontPtr font(TTF_OpenFont(info.file.c_str(), pixelSize));
+    FontPtr font = OpenMappedFont(info.file, pixelSize);
     if (!font) return nullptr;
     if (info.emboldened) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
     if (outline > 0) TTF_SetFontOutline(font.get(), outline);
@@ -120,13 +121,12 @@ int TextRenderer::ChosenFace(const std::string& file, bool bold) {
     auto found = _chosen.find(file);
     if (found == _chosen.end()) {
         ChosenFont chosen;
-        FontPtr probe(TTF_OpenFont(file.c_str(), 16));
+        FontPtr probe = OpenMappedFont(file, 16);
         if (probe) {
             chosen.regular = static_cast<int>(_faces.size());
             _faces.push_back(FaceInfo{file, true, true, std::move(probe), false});
             chosen.bold = static_cast<int>(_faces.size());
-            _faces.push_back(
-                FaceInfo{file, true, true, FontPtr(TTF_OpenFont(file.c_str(), 16)), true});
+            _faces.push_back(FaceInfo{file, true, true, OpenMappedFont(file, 16), true});
             if (!_faces.back().probe) chosen.bold = chosen.regular;
         } else {
             Log::Warning("font \"" + file + "\" cannot be opened (" + TTF_GetError() +
