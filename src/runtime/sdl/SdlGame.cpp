@@ -11,6 +11,7 @@
 #include "runtime/input/Input.h"
 #include "runtime/io/Files.h"
 #include "runtime/sdl/SdlComposeCache.h"
+#include "runtime/sdl/SdlPictureMemory.h"
 #include "util/Allocator.h"
 
 namespace Velmora::Runtime::Sdl {
@@ -38,6 +39,9 @@ int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
     if (!options.offscreen) UseComposeCache(data / "compose-cache");
     SdlPlatform platform;
     if (!platform.Init(options)) return 1;
+    // Only now: beside SDL's opening of the display, which loads libraries, the blocks'
+    // first touches and the main thread would wait on each other.
+    if (!options.offscreen) PictureMemory::Begin(data / "picture-blocks");
     platform.Device().SetRasterCache(data / "raster-cache");
     AudioOutput::SetDevice(&platform.Audio());
     platform.SetPauseHandler([](bool paused) { Application::NotifyPause(paused); });
@@ -97,6 +101,7 @@ int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
                 break;
             }
             platform.EndFrame();
+            if (frame == 0) PictureMemory::End();
             // Still busy frames keep the frame rate; a standing picture sleeps until input.
             if (unchangedFrames < FRAMES_BEFORE_IDLE) platform.MarkDirty();
             // What the last screen or animation freed goes back while the player looks.
@@ -106,6 +111,8 @@ int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
             if (platform.WaitForNextFrame(idle))
                 world.PassIdleTime(1.0 / platform.TargetFrameRate());
         }
+        // A run that ended before its first frame was shown.
+        PictureMemory::End();
         if (hooks.quit) hooks.quit(world);
         if (hooks.end) hooks.end(exitCode);
         world.RemoveFrameHook(pump);

@@ -1,0 +1,32 @@
+// Memory for the first frame's large pictures, made ready on a thread of its own while the
+// first scene is built. A texture's pixels are a fresh block of up to some megabytes that SDL
+// clears when it makes the texture, and the first touch of each page of it is what a picture
+// cost the first frame (about 3 ms for a full-screen background), not the pixels themselves.
+// SDL's large requests of the sizes the last start's first frame asked for are handed blocks
+// whose pages are already in place; every other request goes to the C library as before, and
+// every block is the C library's own, freed the usual way.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+
+namespace Velmora::Runtime::Sdl::PictureMemory {
+
+// Requests from this size up are large: a texture's pixels, a window's frame.
+inline constexpr std::size_t LARGE_BYTES = 256 * 1024;
+// At most this many sizes are kept from one start to the next.
+inline constexpr std::size_t MAX_BLOCKS = 16;
+
+// Routes SDL's allocations through here and starts making blocks of the sizes listed in
+// `file` (written by the last start's End). Once per process; SDL's blocks made before are
+// freed as before, since every block is the C library's.
+void Begin(const std::filesystem::path& file);
+// After the first frame: lists the sizes of the large requests since Begin in `file` for
+// the next start and frees the blocks nobody took.
+void End();
+// Waits until the blocks Begin started making are made (tests).
+void AwaitBlocks();
+// How many requests since Begin were given a ready block.
+[[nodiscard]] int BlocksGiven();
+
+}  // namespace Velmora::Runtime::Sdl::PictureMemory
