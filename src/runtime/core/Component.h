@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "runtime/core/Object.h"
@@ -63,15 +63,21 @@ private:
     GameObject* _gameObject = nullptr;
 };
 
-// The correspondence from an original subtree to its clone, for OnCloned.
+// The correspondence from an original subtree to its clone, for OnCloned. Kept as one
+// sorted list rather than a hash map: a board clones its tile (some thirty objects and
+// components) hundreds of times in a row, and a hash map's entries cost an allocation each.
 class CloneMap {
 public:
+    // Room for a tile's or a popup's entries without growing.
+    static constexpr std::size_t TYPICAL_ENTRIES = 64;
+
+    CloneMap() { _map.reserve(TYPICAL_ENTRIES); }
+
     // Replaces `pointer` by its clone when it points into the cloned subtree.
     template <class T>
     void Remap(T*& pointer) const {
         if (!pointer) return;
-        auto found = _map.find(static_cast<const void*>(pointer));
-        if (found != _map.end()) pointer = static_cast<T*>(found->second);
+        if (void* clone = Find(static_cast<const void*>(pointer))) pointer = static_cast<T*>(clone);
     }
     template <class T>
     void Remap(std::vector<T*>& pointers) const {
@@ -84,10 +90,17 @@ public:
         ref = Ref<T>(target);
     }
 
-    void Add(const void* original, void* clone) { _map.emplace(original, clone); }
+    // Every original once, before the first Remap.
+    void Add(const void* original, void* clone) {
+        _map.emplace_back(original, clone);
+        _sorted = false;
+    }
 
 private:
-    std::unordered_map<const void*, void*> _map;
+    [[nodiscard]] void* Find(const void* original) const;
+
+    mutable std::vector<std::pair<const void*, void*>> _map;
+    mutable bool _sorted = true;
 };
 
 // class Pae : public Cloneable<Pae, Behaviour> { ... };  — Clone() copy-constructs Pae.

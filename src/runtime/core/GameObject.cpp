@@ -162,8 +162,12 @@ GameObject* GameObject::CloneTree(const GameObject& original, GameObject* parent
                                   CloneMap& map, std::vector<Component*>& clones) {
     // Taken first: a clone made into its own original must not copy itself.
     std::vector<const GameObject*> children;
+    children.reserve(original.ChildCount());
     for (std::size_t i = 0; i < original.ChildCount(); ++i) children.push_back(original.Child(i));
     GameObject* copy = world.CreateObject(original.Name(), parent);
+    // A board clones its tile hundreds of times at once: every list has its final length.
+    copy->_children.reserve(children.size());
+    copy->_components.reserve(original.ComponentCount());
     copy->SetLayer(original.Layer());
     copy->Transform().SetLocalPosition(original.Transform().LocalPosition());
     copy->Transform().SetLocalScale(original.Transform().LocalScale());
@@ -199,6 +203,7 @@ GameObject* Instantiate(const GameObject* original, GameObject* parent) {
     }
     CloneMap map;
     std::vector<Component*> clones;
+    clones.reserve(CloneMap::TYPICAL_ENTRIES);
     // No Awake before the whole copy exists and its references point into it.
     world.BeginDeferLifecycle();
     GameObject* copy = GameObject::CloneTree(*original, parent, world, map, clones);
