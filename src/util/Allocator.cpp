@@ -10,9 +10,6 @@ namespace Velmora::Util::Allocator {
 
 namespace {
 
-// Blocks from this size up get a mapping of their own: pictures, glyph runs, file buffers;
-// below it sit the objects, strings and lists of the scenes, which the heap serves best.
-constexpr int OWN_MAPPING_BYTES = 128 * 1024;
 // Free memory at the top of the heap beyond this goes back as soon as it is freed.
 constexpr int KEPT_TOP_BYTES = 256 * 1024;
 
@@ -21,7 +18,7 @@ constexpr int KEPT_TOP_BYTES = 256 * 1024;
 void ConfigureForLongRun() {
 #if defined(__GLIBC__)
     // Setting either value turns off the allocator's own raising of both.
-    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(OWN_MAPPING_BYTES));
     mallopt(M_TRIM_THRESHOLD, KEPT_TOP_BYTES);
 #endif
 }

@@ -6,7 +6,13 @@
 // free pages are handed back whenever the game settles.
 #pragma once
 
+#include <cstddef>
+
 namespace Velmora::Util::Allocator {
+
+// Blocks from this size up get a mapping of their own: pictures, glyph runs, file buffers;
+// below it sit the objects, strings and lists of the scenes, which the heap serves best.
+inline constexpr std::size_t OWN_MAPPING_BYTES = 128 * 1024;
 
 // Once, first thing, before the game starts its threads.
 void ConfigureForLongRun();

@@ -10,10 +10,13 @@
 #include <cstddef>
 #include <filesystem>
 
+#include "util/Allocator.h"
+
 namespace Velmora::Runtime::Sdl::PictureMemory {
 
-// Requests from this size up are large: a texture's pixels, a window's frame.
-inline constexpr std::size_t LARGE_BYTES = 256 * 1024;
+// Requests from this size up are large: the C library maps each such block on its own, with
+// pages fresh every time.
+inline constexpr std::size_t LARGE_BYTES = Velmora::Util::Allocator::OWN_MAPPING_BYTES;
 // At most this many sizes are kept from one start to the next.
 inline constexpr std::size_t MAX_BLOCKS = 16;
 
