@@ -28,6 +28,7 @@ SdlTtfLibrary::SdlTtfLibrary(const char* soname) {
         take("TTF_Init", f.init);
         take("TTF_Quit", f.quit);
         take("TTF_OpenFont", f.openFont);
+        take("TTF_OpenFontRW", f.openFontRw);
         take("TTF_CloseFont", f.closeFont);
         take("TTF_SetFontSize", f.setFontSize);
         take("TTF_SetFontStyle", f.setFontStyle);
@@ -79,6 +80,16 @@ TTF_Font* TTF_OpenFont(const char* file, int ptsize) {
         return nullptr;
     }
     return ttf->openFont(file, ptsize);
+}
+
+TTF_Font* TTF_OpenFontRW(SDL_RWops* src, int freesrc, int ptsize) {
+    const SdlTtfLibrary& ttf = SdlTtfLibrary::Shared();
+    if (!ttf.IsLoaded()) {
+        if (freesrc != 0 && src != nullptr) SDL_RWclose(src);  // as the library would
+        SDL_SetError("%s", ttf.Error().c_str());
+        return nullptr;
+    }
+    return ttf->openFontRw(src, freesrc, ptsize);
 }
 
 void TTF_CloseFont(TTF_Font* font) {

@@ -31,6 +31,7 @@ public:
         decltype(&TTF_Init) init = nullptr;
         decltype(&TTF_Quit) quit = nullptr;
         decltype(&TTF_OpenFont) openFont = nullptr;
+        decltype(&TTF_OpenFontRW) openFontRw = nullptr;
         decltype(&TTF_CloseFont) closeFont = nullptr;
         decltype(&TTF_SetFontSize) setFontSize = nullptr;
         decltype(&TTF_SetFontStyle) setFontStyle = nullptr;

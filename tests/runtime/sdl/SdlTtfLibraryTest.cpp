@@ -31,6 +31,15 @@ TEST(SdlTtfLibrary, TheSystemLibraryServesTheGamesFontCalls) {
     EXPECT_GE(TTF_FontLineSkip(font), h - 1);
     EXPECT_NE(TTF_GlyphIsProvided32(font, 'M'), 0);
     TTF_CloseFont(font);
+    // And from a file the caller opened, handed over: the same face at the same size.
+    font = TTF_OpenFontRW(SDL_RWFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "rb"),
+                          1, 20);
+    ASSERT_NE(font, nullptr) << SDL_GetError();
+    int sameW = 0, sameH = 0;
+    EXPECT_EQ(TTF_SizeUTF8(font, "Moss", &sameW, &sameH), 0);
+    EXPECT_EQ(sameW, w);
+    EXPECT_EQ(sameH, h);
+    TTF_CloseFont(font);
     TTF_Quit();
 }
 
