@@ -1,7 +1,9 @@
 // What a player's start maps into the process: the shipped build is no development build,
 // so it sends no web request and libcurl (with its TLS, Kerberos, LDAP and SSH libraries)
-// must not be opened at all; MD5 is the game's own, so libcrypto is not there either. The
-// start runs in a child so that nothing an earlier case loaded counts.
+// must not be opened at all; MD5 is the game's own, so libcrypto is not there either.
+// SDL2_image (with its TIFF, JPEG and WebP readers) is opened only to rasterise an SVG:
+// the first start in a fresh data folder does, a start whose pictures are kept does not.
+// Each start runs in a child so that nothing an earlier one loaded counts.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,9 +22,11 @@
 namespace Mosslight::App {
 namespace {
 
-constexpr std::array<std::string_view, 2> UNWANTED = {"libcurl", "libcrypto"};
-// How the child ends: CLEAN, one of the failures, or MAPPED + the index in UNWANTED.
-enum ChildEnd { CLEAN = 0, START_FAILED = 2, DEVELOPMENT_BUILD = 3, NO_MAPS = 4, MAPPED = 10 };
+constexpr std::array<std::string_view, 3> UNWANTED = {"libcurl", "libcrypto", "libSDL2_image"};
+constexpr int SDL_IMAGE = 1 << 2;
+// How the child ends: a failure, or the set of UNWANTED libraries mapped (bit i for the
+// i-th; none is 0).
+enum ChildEnd { START_FAILED = 16, DEVELOPMENT_BUILD, NO_MAPS };
 
 // Whether a file whose name starts with `name` is mapped into this process.
 bool Mapped(std::string_view name) {
@@ -44,33 +48,46 @@ bool Mapped(std::string_view name) {
     if (RunMosslight(5, argv, out, err) != 0) ::_exit(START_FAILED);
     if (Velmora::BuildTools::BuildSetting::IS_DEV()) ::_exit(DEVELOPMENT_BUILD);
     if (!Mapped("libc.so")) ::_exit(NO_MAPS);  // the check itself must see libraries
+    int mapped = 0;
     for (size_t i = 0; i < UNWANTED.size(); ++i) {
-        if (Mapped(UNWANTED[i])) ::_exit(MAPPED + static_cast<int>(i));
+        if (Mapped(UNWANTED[i])) mapped |= 1 << i;
     }
-    ::_exit(CLEAN);
+    ::_exit(mapped);
 }
 
 std::string Explain(int end) {
-    if (end >= MAPPED) {
-        return std::string(UNWANTED[static_cast<size_t>(end - MAPPED)]) + " is mapped";
-    }
     if (end == START_FAILED) return "the start failed";
     if (end == DEVELOPMENT_BUILD) return "the shipped build is a development build";
     if (end == NO_MAPS) return "/proc/self/maps shows no libraries";
-    return "the child ended with " + std::to_string(end);
+    if (end >= 1 << UNWANTED.size()) return "the child ended with " + std::to_string(end);
+    std::string mapped;
+    for (size_t i = 0; i < UNWANTED.size(); ++i) {
+        if ((end & (1 << i)) != 0) mapped += std::string(UNWANTED[i]) + " ";
+    }
+    return mapped.empty() ? "nothing unwanted is mapped" : mapped + "mapped";
+}
+
+// One start to the title in a child; how it ended (a ChildEnd or the mapped set), or -1
+// when it crashed.
+int StartInChild(const std::string& picture) {
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) RunStartAndExit(picture);
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
 }
 
 TEST(StartLibraries, APlayersStartToTheTitleMapsNoLibraryItNeverCalls) {
     const Testing::TempDataDir data;
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) RunStartAndExit(data.Path() + "/title.png");
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "the start crashed";
-    const int end = WEXITSTATUS(status);
-    ASSERT_LT(end, MAPPED + static_cast<int>(UNWANTED.size()));
-    EXPECT_EQ(end, CLEAN) << Explain(end);
+    // The first start rasterises the pictures it shows and keeps them...
+    const int first = StartInChild(data.Path() + "/first.png");
+    ASSERT_NE(first, -1) << "the first start crashed";
+    EXPECT_EQ(first, SDL_IMAGE) << Explain(first);
+    // ...so the next one, a player's usual start, has no SVG to read.
+    const int next = StartInChild(data.Path() + "/next.png");
+    ASSERT_NE(next, -1) << "the next start crashed";
+    EXPECT_EQ(next, 0) << Explain(next);
 }
 
 }  // namespace

@@ -1,22 +1,10 @@
 // Opening libcurl by its fixed name and taking each function the web layer calls.
 #include "runtime/io/CurlLibrary.h"
 
-#include <dlfcn.h>
-
 #include "runtime/core/Log.h"
+#include "runtime/io/SharedLibrary.h"
 
 namespace Velmora::Runtime {
-namespace {
-
-template <typename Function>
-bool Take(void* library, const char* name, Function& slot) {
-    void* symbol = dlsym(library, name);
-    if (symbol == nullptr) return false;
-    slot = reinterpret_cast<Function>(symbol);
-    return true;
-}
-
-}  // namespace
 
 const CurlLibrary& CurlLibrary::Shared() {
     // Never destroyed: the worker may still be finishing its last transfers while the
@@ -27,17 +15,15 @@ const CurlLibrary& CurlLibrary::Shared() {
 
 CurlLibrary::CurlLibrary(const char* soname) {
     const std::string name(soname);
-    // RTLD_LOCAL: libcurl's own libraries stay its own; nothing else binds to them.
-    void* library = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+    std::string why;
+    void* library = SharedLibrary::Open(soname, why);
     if (library == nullptr) {
-        const char* why = dlerror();
-        _error = "Web requests are unavailable: cannot open " + name +
-                 (why != nullptr ? std::string(" (") + why + ")" : std::string());
+        _error = "Web requests are unavailable: cannot open " + name + " (" + why + ")";
     } else {
         Functions& f = _functions;
         const char* missing = nullptr;
         auto take = [&](const char* symbol, auto& slot) {
-            if (missing == nullptr && !Take(library, symbol, slot)) missing = symbol;
+            if (missing == nullptr && !SharedLibrary::Take(library, symbol, slot)) missing = symbol;
         };
         take("curl_global_init", f.global_init);
         take("curl_free", f.free);
@@ -63,7 +49,7 @@ CurlLibrary::CurlLibrary(const char* soname) {
         if (missing != nullptr) {
             _error = "Web requests are unavailable: " + name + " has no " + missing;
             _functions = {};
-            dlclose(library);  // nothing of it ran
+            SharedLibrary::Close(library);  // nothing of it ran
         } else if (const CURLcode code = f.global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
             // curl_easy_strerror needs no initialisation.
             _error = "Web requests are unavailable: libcurl did not start (" +

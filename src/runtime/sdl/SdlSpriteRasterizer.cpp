@@ -1,12 +1,11 @@
 // Sprite rasterisation; see SdlSpriteRasterizer.h.
 #include "runtime/sdl/SdlSpriteRasterizer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "runtime/sdl/SdlFontFile.h"
+#include "runtime/sdl/SdlImageLibrary.h"
 #include "runtime/sdl/SdlSurfaceScale.h"
 
 namespace Velmora::Runtime::Sdl {
@@ -32,20 +31,25 @@ SurfacePtr SpriteRasterizer::Rasterize(const Sprite& sprite, int width, int heig
 
 SurfacePtr SpriteRasterizer::RasterizeSvg(const Sprite& sprite, int width, int height,
                                           std::string& error) {
+    const SdlImageLibrary& image = SdlImageLibrary::Shared();
+    if (!image.IsLoaded()) {
+        error = image.Error();
+        return nullptr;
+    }
     SDL_RWops* file = SDL_RWFromFile(sprite.svgFile.string().c_str(), "rb");
     if (file == nullptr) {
         error = "cannot open " + sprite.svgFile.string();
         return nullptr;
     }
-    if (IMG_isSVG(file) == 0) {
+    if (image->isSvg(file) == 0) {
         SDL_RWclose(file);
         error = "not an SVG file: " + sprite.svgFile.string();
         return nullptr;
     }
-    SurfacePtr picture(IMG_LoadSizedSVG_RW(file, width, height));
+    SurfacePtr picture(image->loadSizedSvg(file, width, height));
     SDL_RWclose(file);
     if (!picture) {
-        error = "cannot read SVG " + sprite.svgFile.string() + ": " + IMG_GetError();
+        error = "cannot read SVG " + sprite.svgFile.string() + ": " + SDL_GetError();
         return nullptr;
     }
     SurfacePtr argb(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));

@@ -1,6 +1,6 @@
-// Turns a catalogue sprite into pixels at one exact size: our SVG files through SDL2_image,
-// emoji through the colour emoji font. The render device calls it once per (sprite, pixel
-// size) and keeps the result as a texture.
+// Turns a catalogue sprite into pixels at one exact size: our SVG files through SDL2_image
+// (opened at the first SVG: SdlImageLibrary), emoji through the colour emoji font. The
+// render device calls it once per (sprite, pixel size) and keeps the result as a texture.
 #pragma once
 
 #include <string>

@@ -1,0 +1,131 @@
+// Opening SDL2_ttf by its fixed name, and the game's SDL2_ttf functions passed on to it;
+// see SdlTtfLibrary.h.
+#include "runtime/sdl/SdlTtfLibrary.h"
+
+#include "runtime/core/Log.h"
+#include "runtime/io/SharedLibrary.h"
+
+namespace Velmora::Runtime::Sdl {
+
+const SdlTtfLibrary& SdlTtfLibrary::Shared() {
+    // Never destroyed: fonts may still be closed while the process's statics go away.
+    static const SdlTtfLibrary& library = *new SdlTtfLibrary(SONAME);
+    return library;
+}
+
+SdlTtfLibrary::SdlTtfLibrary(const char* soname) {
+    const std::string name(soname);
+    std::string why;
+    void* opened = SharedLibrary::Open(soname, why);
+    if (opened == nullptr) {
+        _error = "fonts are unavailable: cannot open " + name + " (" + why + ")";
+    } else {
+        Functions& f = _functions;
+        const char* missing = nullptr;
+        auto take = [&](const char* symbol, auto& slot) {
+            if (missing == nullptr && !SharedLibrary::Take(opened, symbol, slot)) missing = symbol;
+        };
+        take("TTF_Init", f.init);
+        take("TTF_Quit", f.quit);
+        take("TTF_OpenFont", f.openFont);
+        take("TTF_OpenFontRW", f.openFontRw);
+        take("TTF_CloseFont", f.closeFont);
+        take("TTF_SetFontSize", f.setFontSize);
+        take("TTF_SetFontStyle", f.setFontStyle);
+        take("TTF_SetFontOutline", f.setFontOutline);
+        take("TTF_FontAscent", f.fontAscent);
+        take("TTF_FontLineSkip", f.fontLineSkip);
+        take("TTF_GlyphIsProvided32", f.glyphIsProvided32);
+        take("TTF_SizeUTF8", f.sizeUtf8);
+        take("TTF_RenderUTF8_Blended", f.renderUtf8Blended);
+        if (missing != nullptr) {
+            _error = "fonts are unavailable: " + name + " has no " + missing;
+            _functions = {};
+            SharedLibrary::Close(opened);  // nothing of it ran
+        } else {
+            _loaded = true;
+        }
+    }
+}
+
+void SdlTtfLibrary::ReportOnce() const {
+    if (!_loaded && !_reported.exchange(true)) Log::Warning(_error);
+}
+
+}  // namespace Velmora::Runtime::Sdl
+
+using Velmora::Runtime::Sdl::SdlTtfLibrary;
+
+// The game's SDL2_ttf functions. Only TTF_Init can be reached without the library: every
+// other one is called with a font, or after TTF_Init succeeded.
+extern "C" {
+
+int TTF_Init(void) {
+    const SdlTtfLibrary& ttf = SdlTtfLibrary::Shared();
+    if (!ttf.IsLoaded()) {
+        ttf.ReportOnce();
+        return SDL_SetError("%s", ttf.Error().c_str());
+    }
+    return ttf->init();
+}
+
+void TTF_Quit(void) {
+    if (const SdlTtfLibrary& ttf = SdlTtfLibrary::Shared(); ttf.IsLoaded()) ttf->quit();
+}
+
+TTF_Font* TTF_OpenFont(const char* file, int ptsize) {
+    const SdlTtfLibrary& ttf = SdlTtfLibrary::Shared();
+    if (!ttf.IsLoaded()) {
+        SDL_SetError("%s", ttf.Error().c_str());
+        return nullptr;
+    }
+    return ttf->openFont(file, ptsize);
+}
+
+TTF_Font* TTF_OpenFontRW(SDL_RWops* src, int freesrc, int ptsize) {
+    const SdlTtfLibrary& ttf = SdlTtfLibrary::Shared();
+    if (!ttf.IsLoaded()) {
+        if (freesrc != 0 && src != nullptr) SDL_RWclose(src);  // as the library would
+        SDL_SetError("%s", ttf.Error().c_str());
+        return nullptr;
+    }
+    return ttf->openFontRw(src, freesrc, ptsize);
+}
+
+void TTF_CloseFont(TTF_Font* font) {
+    SdlTtfLibrary::Shared()->closeFont(font);
+}
+
+int TTF_SetFontSize(TTF_Font* font, int ptsize) {
+    return SdlTtfLibrary::Shared()->setFontSize(font, ptsize);
+}
+
+void TTF_SetFontStyle(TTF_Font* font, int style) {
+    SdlTtfLibrary::Shared()->setFontStyle(font, style);
+}
+
+void TTF_SetFontOutline(TTF_Font* font, int outline) {
+    SdlTtfLibrary::Shared()->setFontOutline(font, outline);
+}
+
+int TTF_FontAscent(const TTF_Font* font) {
+    return SdlTtfLibrary::Shared()->fontAscent(font);
+}
+
+int TTF_FontLineSkip(const TTF_Font* font) {
+    return SdlTtfLibrary::Shared()->fontLineSkip(font);
+}
+
+int TTF_GlyphIsProvided32(TTF_Font* font, Uint32 ch) {
+    return SdlTtfLibrary::Shared()->glyphIsProvided32(font, ch);
+}
+
+int TTF_SizeUTF8(TTF_Font* font, const char* text, int* w, int* h) {
+    return SdlTtfLibrary::Shared()->sizeUtf8(font, text, w, h);
+}
+
+SDL_Surface* TTF_RenderUTF8_Blended(TTF_Font* font, const char* text, SDL_Color fg) {
+    return SdlTtfLibrary::Shared()->renderUtf8Blended(font, text, fg);
+}
+
+}  // extern "C"
