@@ -56,9 +56,16 @@ Rect OpaqueOf(const DrawCommand& command, IRenderDevice& device) {
     return {};
 }
 
+// A stretched, turned or partly filled sprite may sample its picture a little differently
+// when clipped, so only a plain copy is drawn in pieces that meet inside what shows.
+bool Plain(const SpriteDraw& draw) {
+    return draw.scaleX == 1.0f && draw.scaleY == 1.0f && draw.rotation == 0.0f &&
+           draw.fill == FillMethod::None;
+}
+
 }  // namespace
 
-bool Occlusion::Open(const Rect& bounds, Part& part) const {
+bool Occlusion::Open(const Rect& bounds, bool split, Part& part) const {
     const CellBox touched = Touched(bounds);
     CellBox open{touched.x1, touched.y1, touched.x0, touched.y0};
     bool covered = false;
@@ -87,7 +94,7 @@ bool Occlusion::Open(const Rect& bounds, Part& part) const {
         part.clip = {open.x0 * cell - 1.0f, open.y0 * cell - 1.0f,
                      (open.x1 - open.x0) * cell + 2.0f, (open.y1 - open.y0) * cell + 2.0f};
     }
-    if (covered) Split(open.x0, open.y0, open.x1, open.y1, part);
+    if (covered && split) Split(open.x0, open.y0, open.x1, open.y1, part);
     return true;
 }
 
@@ -155,7 +162,7 @@ void Occlusion::Find(std::span<const DrawCommand> commands, IRenderDevice& devic
                 part.drawn = false;
                 continue;
             }
-            if (anyCovered && sprite && !Open(box, part)) continue;
+            if (anyCovered && sprite && !Open(box, Plain(command.draw), part)) continue;
         }
 
         const Rect opaque = OpaqueOf(command, device);
@@ -185,7 +192,9 @@ void Occlusion::Draw(std::span<const DrawCommand> commands, IRenderDevice& devic
         if (!part.drawn) continue;
         if (part.pieceCount > 0) {
             for (int k = 0; k < part.pieceCount; ++k) {
-                device.PushClip(part.pieces[static_cast<std::size_t>(k)]);
+                const Rect& piece = part.pieces[static_cast<std::size_t>(k)];
+                if (within && !Meet(piece, *within)) continue;
+                device.PushClip(piece);
                 DrawList::ReplayOne(commands[i], device);
                 device.PopClip();
             }

@@ -53,8 +53,9 @@ public:
               std::span<const Rect> bounds = {}, const Rect* within = nullptr);
 
 private:
-    // Whether a sprite within `bounds` can still show anywhere; clips `part` to where.
-    bool Open(const Rect& bounds, Part& part) const;
+    // Whether a sprite within `bounds` can still show anywhere; clips `part` to where, in
+    // pieces when `split` (a 1:1 copy, whose clipped parts are the same pixels).
+    bool Open(const Rect& bounds, bool split, Part& part) const;
     // Splits the still open cells of `box` into `part`'s pieces where that pays.
     void Split(int x0, int y0, int x1, int y1, Part& part) const;
 

@@ -1,6 +1,6 @@
 // A tile seen only through the gaps between the opaque tiles above it is drawn in pieces
-// that follow the gaps, and the frame still equals every command drawn in turn, pixel for
-// pixel, at several scales and at positions off the cell grid.
+// that follow the gaps (a stretched one in its box whole), and the frame still equals every
+// command drawn in turn, pixel for pixel, at several scales and at positions off the grid.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,13 +19,13 @@ struct Layout {
     const char* name;
     int outputWidth;  // the frame fits a window this wide (and 16:9 tall)
     float x, y;       // where the lower tile lies
+    float stretch;    // the lower tile's scale: a stretched copy is drawn in its box whole
 };
 
 const Layout LAYOUTS[] = {
-    {"one to one", 720, 100.0f, 200.0f},
-    {"off the grid", 720, 101.3f, 202.6f},
-    {"scaled down", 540, 99.5f, 201.25f},
-    {"scaled further down", 450, 100.7f, 199.9f},
+    {"one to one", 720, 100.0f, 200.0f, 1.0f},  {"off the grid", 720, 101.3f, 202.6f, 1.0f},
+    {"scaled down", 540, 99.5f, 201.25f, 1.0f}, {"scaled further down", 450, 100.7f, 199.9f, 1.0f},
+    {"stretched", 720, 100.0f, 200.0f, 1.04f},
 };
 
 class OccludedDrawTest : public OffscreenTest {
@@ -73,8 +73,10 @@ TEST_F(OccludedDrawTest, ATileSeenThroughGapsIsDrawnInPiecesAndKeepsEveryPixel) 
             Sdl::ScreenMapping::Fit(layout.outputWidth, layout.outputWidth * 16 / 9));
         DrawList list;
         list.Clear(Color::Rgba8(30, 60, 40));
-        list.AddSprite(lower, At(layout.x, layout.y, 60, 90));
-        list.AddSprite(shade, At(layout.x, layout.y, 60, 90));
+        SpriteDraw below = At(layout.x, layout.y, 60, 90);
+        below.scaleX = below.scaleY = layout.stretch;
+        list.AddSprite(lower, below);
+        list.AddSprite(shade, below);
         // Four tiles over it, 8 units apart: it shows in a cross between them.
         for (int k = 0; k < 4; ++k) {
             list.AddSprite(upper, At(layout.x - 38.0f + (k % 2) * 68.0f,
@@ -82,8 +84,14 @@ TEST_F(OccludedDrawTest, ATileSeenThroughGapsIsDrawnInPiecesAndKeepsEveryPixel) 
         }
         Occlusion occlusion;
         occlusion.Find(list.Commands(), device());
-        EXPECT_GT(occlusion.Parts()[0].pieceCount, 1);
-        EXPECT_GT(occlusion.Parts()[1].pieceCount, 1);
+        for (int k = 0; k < 2; ++k) {
+            const int pieces = occlusion.Parts()[static_cast<std::size_t>(k)].pieceCount;
+            if (layout.stretch == 1.0f) {
+                EXPECT_GT(pieces, 1);
+            } else {
+                EXPECT_EQ(pieces, 0);
+            }
+        }
 
         occlusion.Replay(list, device());
         const std::vector<Uint8> leftOut = Frame();
