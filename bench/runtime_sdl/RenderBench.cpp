@@ -109,6 +109,8 @@ struct Scene {
         SDL_SetRenderDrawColor(renderer, 40, 70, 60, 255);
         SDL_RenderClear(renderer);
         for (std::size_t i = 0; i < textures.size(); ++i) {
+            // The device leaves a texture in whichever blend mode its last copy used.
+            SDL_SetTextureBlendMode(textures[i], SDL_BLENDMODE_BLEND);
             SDL_RenderCopy(renderer, textures[i], nullptr, &rects[i]);
         }
     }

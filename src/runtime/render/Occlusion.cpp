@@ -56,15 +56,26 @@ Rect OpaqueOf(const DrawCommand& command, IRenderDevice& device) {
     return {};
 }
 
+// A stretched, turned or partly filled sprite may sample its picture a little differently
+// when clipped, so only a plain copy is drawn in pieces that meet inside what shows.
+bool Plain(const SpriteDraw& draw) {
+    return draw.scaleX == 1.0f && draw.scaleY == 1.0f && draw.rotation == 0.0f &&
+           draw.fill == FillMethod::None;
+}
+
 }  // namespace
 
-bool Occlusion::Open(const Rect& bounds, Part& part) const {
+bool Occlusion::Open(const Rect& bounds, bool split, Part& part) const {
     const CellBox touched = Touched(bounds);
     CellBox open{touched.x1, touched.y1, touched.x0, touched.y0};
+    bool covered = false;
     for (int y = touched.y0; y < touched.y1; ++y) {
         const std::uint8_t* row = &_covered[static_cast<std::size_t>(y) * COLUMNS];
         for (int x = touched.x0; x < touched.x1; ++x) {
-            if (row[x]) continue;
+            if (row[x]) {
+                covered = true;
+                continue;
+            }
             open.x0 = std::min(open.x0, x);
             open.x1 = std::max(open.x1, x + 1);
             open.y0 = std::min(open.y0, y);
@@ -83,7 +94,51 @@ bool Occlusion::Open(const Rect& bounds, Part& part) const {
         part.clip = {open.x0 * cell - 1.0f, open.y0 * cell - 1.0f,
                      (open.x1 - open.x0) * cell + 2.0f, (open.y1 - open.y0) * cell + 2.0f};
     }
+    if (covered && split) Split(open.x0, open.y0, open.x1, open.y1, part);
     return true;
+}
+
+void Occlusion::Split(int x0, int y0, int x1, int y1, Part& part) const {
+    // Each row's runs of open cells; a run just like one of the row above lengthens it.
+    std::array<CellBox, MAX_PIECES> pieces{};
+    int count = 0;
+    long area = 0;
+    for (int y = y0; y < y1; ++y) {
+        const std::uint8_t* row = &_covered[static_cast<std::size_t>(y) * COLUMNS];
+        for (int x = x0; x < x1;) {
+            if (row[x]) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < x1 && !row[x]) ++x;
+            area += x - from;
+            auto same = [&](const CellBox& p) { return p.y1 == y && p.x0 == from && p.x1 == x; };
+            auto* found = std::find_if(pieces.begin(), pieces.begin() + count, same);
+            if (found != pieces.begin() + count) {
+                found->y1 = y + 1;
+            } else if (count == MAX_PIECES) {
+                return;
+            } else {
+                pieces[static_cast<std::size_t>(count++)] = {from, y, x, y + 1};
+            }
+        }
+    }
+    // Each piece is drawn on its own: worth it only where it leaves out most of the box.
+    if (2 * area > static_cast<long>(x1 - x0) * (y1 - y0)) return;
+    // A unit more on the sides along the box, as the box has; the sides between pieces
+    // meet exactly, so no pixel is drawn twice, and what a piece leaves out lies in cells
+    // covered with a unit to spare.
+    const auto cell = static_cast<float>(CELL);
+    for (int i = 0; i < count; ++i) {
+        const CellBox& p = pieces[static_cast<std::size_t>(i)];
+        const float left = p.x0 * cell - (p.x0 == x0 ? 1.0f : 0.0f);
+        const float top = p.y0 * cell - (p.y0 == y0 ? 1.0f : 0.0f);
+        const float right = p.x1 * cell + (p.x1 == x1 ? 1.0f : 0.0f);
+        const float bottom = p.y1 * cell + (p.y1 == y1 ? 1.0f : 0.0f);
+        part.pieces[static_cast<std::size_t>(i)] = {left, top, right - left, bottom - top};
+    }
+    part.pieceCount = count;
 }
 
 void Occlusion::Find(std::span<const DrawCommand> commands, IRenderDevice& device,
@@ -107,7 +162,7 @@ void Occlusion::Find(std::span<const DrawCommand> commands, IRenderDevice& devic
                 part.drawn = false;
                 continue;
             }
-            if (anyCovered && sprite && !Open(box, part)) continue;
+            if (anyCovered && sprite && !Open(box, Plain(command.draw), part)) continue;
         }
 
         const Rect opaque = OpaqueOf(command, device);
@@ -135,6 +190,16 @@ void Occlusion::Draw(std::span<const DrawCommand> commands, IRenderDevice& devic
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const Part& part = _parts[i];
         if (!part.drawn) continue;
+        if (part.pieceCount > 0) {
+            for (int k = 0; k < part.pieceCount; ++k) {
+                const Rect& piece = part.pieces[static_cast<std::size_t>(k)];
+                if (within && !Meet(piece, *within)) continue;
+                device.PushClip(piece);
+                DrawList::ReplayOne(commands[i], device);
+                device.PopClip();
+            }
+            continue;
+        }
         if (part.clipped) device.PushClip(part.clip);
         DrawList::ReplayOne(commands[i], device);
         if (part.clipped) device.PopClip();

@@ -10,6 +10,7 @@
 // the picture is pixel for pixel the one drawn whole.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -23,10 +24,18 @@ public:
     // Screen units a cell of the grid spans.
     static constexpr int CELL = 4;
 
+    // At most this many rectangles a partly covered command is drawn in, one after another.
+    static constexpr int MAX_PIECES = 8;
+
     struct Part {
         bool drawn = true;
         bool clipped = false;
         Rect clip;  // when clipped: where the command can still show
+        // When the cells it still shows fall into a few rectangles that leave most of `clip`
+        // out (a tile seen only through the gaps between the tiles above it), those
+        // rectangles, which never overlap; none: `clip` whole.
+        int pieceCount = 0;
+        std::array<Rect, MAX_PIECES> pieces{};
     };
 
     // Works out what each of `commands` must draw of itself. With `within`, only inside
@@ -44,8 +53,11 @@ public:
               std::span<const Rect> bounds = {}, const Rect* within = nullptr);
 
 private:
-    // Whether a sprite within `bounds` can still show anywhere; clips `part` to where.
-    bool Open(const Rect& bounds, Part& part) const;
+    // Whether a sprite within `bounds` can still show anywhere; clips `part` to where, in
+    // pieces when `split` (a 1:1 copy, whose clipped parts are the same pixels).
+    bool Open(const Rect& bounds, bool split, Part& part) const;
+    // Splits the still open cells of `box` into `part`'s pieces where that pays.
+    void Split(int x0, int y0, int x1, int y1, Part& part) const;
 
     std::vector<Part> _parts;
     std::vector<std::uint8_t> _covered;  // by cell, row by row

@@ -268,6 +268,7 @@ void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
 
     if (draw.fill == FillMethod::Radial360 && amount < 1.0f) {
         SetMod(texture, Color::White());
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         DrawRadial(texture, draw, pivotPx, pivotPy, static_cast<float>(pw), static_cast<float>(ph));
         return;
     }
@@ -294,9 +295,12 @@ void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
         // The common case: a 1:1 copy to whole pixels.
         const SDL_Rect dest{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
                             pw, ph};
-        SDL_RenderCopy(_renderer, texture, nullptr, &dest);
+        // Only the software renderer pays for blending by the pixel.
+        const bool split = _software && Color::ToByte(color.a) == 255;
+        CopyWhole(texture, dest, split ? OpaqueMiddleOf(sprite, pw, ph) : SDL_Rect{});
         return;
     }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     const SDL_Rect src{static_cast<int>(std::lround(u0 * pw)),
                        static_cast<int>(std::lround(v0 * ph)),
                        std::max(1, static_cast<int>(std::lround((u1 - u0) * pw))),
@@ -310,6 +314,49 @@ void SdlRenderDevice::DrawSprite(const Sprite& sprite, const SpriteDraw& draw) {
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(_renderer, texture, &src, &dest, draw.rotation, &centre,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Rect SdlRenderDevice::OpaqueMiddleOf(const Sprite& sprite, int width, int height) const {
+    if (width > MAX_RASTER_SIZE || height > MAX_RASTER_SIZE) return {};
+    const auto found = _opaque.find(SpriteKey(sprite.id, width, height));
+    return found == _opaque.end() ? SDL_Rect{} : found->second;
+}
+
+void SdlRenderDevice::CopyWhole(SDL_Texture* texture, const SDL_Rect& dest,
+                                const SDL_Rect& middle) {
+    if (middle.w <= 0 || middle.h <= 0) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(_renderer, texture, nullptr, &dest);
+        return;
+    }
+    // A pixel of alpha 255 blended over anything is the (colour-modulated) source pixel, so
+    // the opaque middle is a plain copy; only the strips about it, where the edges fade, are
+    // blended. The software renderer's blend costs several times its copy per pixel.
+    const int right = middle.x + middle.w;
+    const int bottom = middle.y + middle.h;
+    const std::array<SDL_Rect, 4> strips{SDL_Rect{0, 0, dest.w, middle.y},
+                                         SDL_Rect{0, bottom, dest.w, dest.h - bottom},
+                                         SDL_Rect{0, middle.y, middle.x, middle.h},
+                                         SDL_Rect{right, middle.y, dest.w - right, middle.h}};
+    const SDL_Rect clip = _clips.empty() ? _mapping.Viewport() : _clips.back();
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    auto copy = [&](const SDL_Rect& part, SDL_BlendMode partMode) {
+        if (part.w <= 0 || part.h <= 0) return;
+        const SDL_Rect to{dest.x + part.x, dest.y + part.y, part.w, part.h};
+        if (!SDL_HasIntersection(&to, &clip)) return;
+        if (partMode != mode) {
+            SDL_SetTextureBlendMode(texture, partMode);
+            mode = partMode;
+        }
+        SDL_RenderCopy(_renderer, texture, &part, &to);
+    };
+    // The renderer chooses its blit again whenever a texture's mode changes: the parts the
+    // texture's present mode suits go first, so that a draw changes it once, not twice.
+    const bool middleFirst = mode == SDL_BLENDMODE_NONE;
+    if (middleFirst) copy(middle, SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& strip : strips) copy(strip, SDL_BLENDMODE_BLEND);
+    if (!middleFirst) copy(middle, SDL_BLENDMODE_NONE);
 }
 
 Rect SdlRenderDevice::OpaqueArea(const Sprite& sprite, const SpriteDraw& draw) {

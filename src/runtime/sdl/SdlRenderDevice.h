@@ -99,6 +99,10 @@ private:
     void DrawRadial(SDL_Texture* texture, const SpriteDraw& draw, float pivotPx, float pivotPy,
                     float width, float height);
     void ApplyClip();
+    // The opaque middle of the picture of `sprite` at width x height (none: w 0).
+    [[nodiscard]] SDL_Rect OpaqueMiddleOf(const Sprite& sprite, int width, int height) const;
+    // A 1:1 copy of the whole of `texture` to `dest`, with its opaque `middle` (w 0: none).
+    void CopyWhole(SDL_Texture* texture, const SDL_Rect& dest, const SDL_Rect& middle);
     // A texture of the kept picture of `sprite` (see SdlRasterCache.h), with its opaque middle
     // in `opaque`; null when there is none to be had.
     TexturePtr KeptTexture(const Sprite& sprite, int width, int height, SDL_Rect& opaque);
