@@ -68,6 +68,29 @@ void Behaviour::RefreshLifecycle() {
     }
 }
 
+void Behaviour::Update() {
+    SkipHooks(World::SKIP_UPDATE, true);
+}
+
+void Behaviour::LateUpdate() {
+    SkipHooks(World::SKIP_LATE_UPDATE, true);
+}
+
+bool Behaviour::NeedsFrames() const {
+    SkipHooks(World::SKIP_NEEDS_FRAMES, true);
+    return false;
+}
+
+void Behaviour::Rest(bool resting) {
+    SkipHooks(World::SKIP_UPDATE | World::SKIP_NEEDS_FRAMES, resting);
+}
+
+void Behaviour::SkipHooks(std::uint8_t hooks, bool skip) const {
+    if (GameObject* object = GetGameObject(); object && !_destroyed) {
+        object->GetWorld().SkipHooks(*this, hooks, skip);
+    }
+}
+
 // --- Routines ---------------------------------------------------------------------------
 
 RoutineHandle Behaviour::StartCoroutine(Routine routine) {

@@ -121,6 +121,12 @@ private:
         std::function<bool()> busy;
     };
 
+    // Hooks of a behaviour the world passes by (see Behaviour::Update and Rest).
+    static constexpr std::uint8_t SKIP_UPDATE = 1;
+    static constexpr std::uint8_t SKIP_LATE_UPDATE = 2;
+    static constexpr std::uint8_t SKIP_NEEDS_FRAMES = 4;
+    void SkipHooks(const Behaviour& behaviour, std::uint8_t hooks, bool skip);
+
     // Behaviour registry and lifecycle bookkeeping (GameObject and Behaviour call these).
     void Register(Behaviour& behaviour);
     void Unregister(Behaviour& behaviour);
@@ -157,6 +163,7 @@ private:
     int _nextHookId = 1;
 
     std::vector<Behaviour*> _behaviours;
+    std::vector<std::uint8_t> _skips;  // by registry index: SKIP_ bits
     std::size_t _deadBehaviours = 0;
     int _iterating = 0;
     std::vector<Behaviour*> _startQueue;

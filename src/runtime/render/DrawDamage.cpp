@@ -181,7 +181,8 @@ void DrawDamage::Add(Rect rect) {
     Add(joined);
 }
 
-bool DrawDamage::Compare(const DrawList& before, const DrawList& now, IRenderDevice& device) {
+bool DrawDamage::Compare(const DrawList& before, const DrawList& now, IRenderDevice& device,
+                         std::optional<std::size_t> knownHead) {
     _rects.clear();
     _head = 0;
     if (!(before.Background() == now.Background()) || now.Background().a < 1.0f) return false;
@@ -191,8 +192,7 @@ bool DrawDamage::Compare(const DrawList& before, const DrawList& now, IRenderDev
     // Most frames change a few commands in the middle of a long list: the equal heads and
     // tails of the two lists match one to one, and only what lies between is looked up.
     const std::size_t shorter = std::min(old.size(), next.size());
-    std::size_t head = 0;
-    while (head < shorter && old[head].SameAs(next[head])) ++head;
+    const std::size_t head = knownHead ? *knownHead : before.SameHead(now);
     _head = head;
     std::size_t tail = 0;
     while (tail < shorter - head &&

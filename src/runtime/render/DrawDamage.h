@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -32,7 +33,9 @@ public:
     // Compares `before` (drawn last) with `now`. False when the whole frame must be drawn
     // (another background, or damage over most of the frame); otherwise Rects() holds the
     // damaged rectangles, none when the pictures are the same.
-    bool Compare(const DrawList& before, const DrawList& now, IRenderDevice& device);
+    // `head`, when known, is before.SameHead(now).
+    bool Compare(const DrawList& before, const DrawList& now, IRenderDevice& device,
+                 std::optional<std::size_t> head = std::nullopt);
 
     [[nodiscard]] const std::vector<Rect>& Rects() const { return _rects; }
     // Draws `now` inside the damaged rectangles only: each one cleared to the background,

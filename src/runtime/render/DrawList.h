@@ -63,6 +63,8 @@ public:
     }
     [[nodiscard]] std::size_t Size() const { return _used; }
     [[nodiscard]] bool SameAs(const DrawList& other) const;
+    // How many commands at the start of both lists are the same.
+    [[nodiscard]] std::size_t SameHead(const DrawList& other) const;
 
     // Draws the whole picture: the background, then every command in order.
     void Replay(IRenderDevice& device) const;

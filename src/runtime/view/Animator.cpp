@@ -91,6 +91,7 @@ void Animator::Enter(const std::shared_ptr<const AnimationClip>& clip, float tim
     _time = time;
     _finished = false;
     _startFrame = Time::FrameCount();
+    Rest(false);
 }
 
 const std::string& Animator::CurrentState() const {
@@ -118,7 +119,11 @@ bool Animator::NeedsFrames() const {
 }
 
 void Animator::Update() {
-    if (!_clip || _finished) return;
+    if (!_clip || _finished) {
+        // Nothing plays until the next state is entered.
+        Rest(true);
+        return;
+    }
     // The frame a state starts in shows its first pose.
     if (_startFrame == Time::FrameCount()) return;
     _time += Time::DeltaTime() * _speed;

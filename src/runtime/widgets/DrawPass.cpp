@@ -2,6 +2,7 @@
 #include "runtime/widgets/DrawPass.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -132,7 +133,12 @@ bool DrawPass::Gather(const World& world, IRenderDevice& device) {
     _gathered = _work;
     _gatheredWorld = &world;
     _gatheredFrame = world.FrameCount();
-    return !_drawnValid || !list.SameAs(_lists[_drawn]);
+    _headKnown = _drawnValid;
+    if (!_drawnValid) return true;
+    const DrawList& drawn = _lists[_drawn];
+    _gatheredHead = drawn.SameHead(list);
+    return !(drawn.Background() == list.Background() && drawn.Size() == list.Size() &&
+             _gatheredHead == list.Size());
 }
 
 bool DrawPass::Changed(const World& world) {
@@ -163,33 +169,55 @@ void DrawPass::GatherWorld(const World& world) {
         SortSprites(world, entries);
         _sortedWorld = &world;
         _sortedVersion = spriteList.OrderVersion();
+        _placed.assign(_sorted.size(), Placed{});
     } else if (_sortedRefreshes != spriteList.Refreshes()) {
         // The same slots in the same order: only the ones read again are copied.
         for (const std::uint32_t slot : spriteList.Refreshed()) {
             const std::uint32_t at = _sortedAt[slot];
-            if (at != NOT_SORTED) _sorted[at] = entries[slot];
+            if (at == NOT_SORTED) continue;
+            _sorted[at] = entries[slot];
+            _placed[at].state = Placed::State::Stale;
         }
     }
     _sortedRefreshes = spriteList.Refreshes();
+
+    const Camera::ScreenMap map = camera->ScreenMapping();
+    if (_placedCamera != camera || !(_placedMap == map)) {
+        _placed.assign(_sorted.size(), Placed{});
+        _placedCamera = camera;
+        _placedMap = map;
+    }
 
     // The renderers under an object with a pose of the moment: only their maps are chained.
     ++_poseStamp;
     _posed.resize(entries.size(), 0);
     for (const auto& [object, pose] : poses) MarkPosed(*object);
 
-    const float ppu = camera->PixelsPerUnit();
+    const float ppu = map.ppu;
     const Rect frame{0.0f, 0.0f, static_cast<float>(REFERENCE_WIDTH),
                      static_cast<float>(REFERENCE_HEIGHT)};
     for (std::size_t i = 0; i < _sorted.size(); ++i) {
         const SpriteEntry& entry = _sorted[i];
         const Sprite& sprite = *entry.sprite;
+        Placed& placed = _placed[i];
+        const bool posed = _posed[_sortedSlot[i]] == _poseStamp;
+        if (!posed && placed.state != Placed::State::Stale) {
+            if (placed.state == Placed::State::Shown) {
+                list.AddSprite(sprite, placed.draw);
+            } else if (placed.state == Placed::State::Culled) {
+                ++_culled;
+            }
+            continue;
+        }
+        // A posed sprite is placed anew every frame, and once more when its pose is over.
+        placed.state = posed ? Placed::State::Stale : Placed::State::Hidden;
         const Vector3 position = entry.position;
         const Vector3 scale = entry.scale;
         const Vector2 size = entry.size;
         const float w = size.x * std::abs(scale.x) * ppu;
         const float h = size.y * std::abs(scale.y) * ppu;
         if (w <= 0.0f || h <= 0.0f) continue;
-        const ScreenPoint at = camera->WorldToScreenPoint(position);
+        const ScreenPoint at = map(position);
 
         SpriteDraw draw;
         draw.pivotX = sprite.pivotX;
@@ -200,18 +228,17 @@ void DrawPass::GatherWorld(const World& world) {
         draw.scaleY = (entry.flipY != (scale.y < 0.0f)) ? -1.0f : 1.0f;
 
         Color tint = Color::White();
-        Affine2 map;
-        if (_posed[_sortedSlot[i]] == _poseStamp) {
-            map = ChainPose(*entry.renderer->GetGameObject(), poses, tint);
-        }
-        if (map.IsIdentity()) {
+        Affine2 chain;
+        if (posed) chain = ChainPose(*entry.renderer->GetGameObject(), poses, tint);
+        if (chain.IsIdentity()) {
             const Rect& d = draw.dest;
             if (d.x >= frame.w || d.y >= frame.h || d.x + d.w <= 0.0f || d.y + d.h <= 0.0f) {
                 ++_culled;
+                if (!posed) placed.state = Placed::State::Culled;
                 continue;
             }
         } else {
-            const ScreenPose pose = ScreenPose::From(map, Xy(position), ppu);
+            const ScreenPose pose = ScreenPose::From(chain, Xy(position), ppu);
             draw.dest.x += pose.dx;
             draw.dest.y += pose.dy;
             draw.scaleX *= pose.scaleX;
@@ -221,6 +248,10 @@ void DrawPass::GatherWorld(const World& world) {
         draw.color = draw.color * tint;
         if (draw.color.a <= 0.0f) continue;
         list.AddSprite(sprite, draw);
+        if (!posed) {
+            placed.draw = draw;
+            placed.state = Placed::State::Shown;
+        }
     }
 }
 
@@ -282,7 +313,8 @@ void DrawPass::GatherCanvases(const World& world, IRenderDevice& device) {
 void DrawPass::Draw(IRenderDevice& device) {
     const DrawList& now = _lists[_gathered];
     if (_drawnValid && _drawnDevice == &device && device.KeepsPicture() &&
-        _damage.Compare(_lists[_drawn], now, device)) {
+        _damage.Compare(_lists[_drawn], now, device,
+                        _headKnown ? std::optional(_gatheredHead) : std::nullopt)) {
         _layer.Redraw(now, _damage, device);
         _drawnArea = _damage.Area();
     } else {
@@ -290,6 +322,7 @@ void DrawPass::Draw(IRenderDevice& device) {
         _occlusion.Replay(now, device);
         _drawnArea = static_cast<float>(REFERENCE_WIDTH) * static_cast<float>(REFERENCE_HEIGHT);
     }
+    _headKnown = false;
     _drawnDevice = &device;
     _drawn = _gathered;
     _work = 1 - _gathered;

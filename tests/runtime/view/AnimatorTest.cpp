@@ -3,6 +3,7 @@
 // drawing of the object and everything under it without moving its transform.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,19 @@ TEST_F(AnimatorTest, APlayedOutClipTellsItsEndAndGoesOn) {
     EXPECT_EQ(finished, (std::vector<std::string>{"Wrong", "Reset"}));
     EXPECT_FALSE(animator->IsPlaying());
     EXPECT_TRUE(animator->Pose().IsIdentity());
+}
+
+TEST_F(AnimatorTest, APlayedOutClipRestsUntilTheNextTriggerPlaysItAgain) {
+    animator->SetTrigger("Select");
+    world.Tick(6);
+    EXPECT_FALSE(animator->IsPlaying());
+    EXPECT_TRUE(std::isinf(world.SecondsUntilNextFrame()));
+    animator->SetTrigger("Select");
+    EXPECT_EQ(world.SecondsUntilNextFrame(), 0.0);
+    world.Tick();
+    world.Tick();
+    EXPECT_NEAR(animator->Pose().scale.x, 1.2f, 1e-4);
+    EXPECT_NEAR(animator->Pose().offset.y, 0.1f, 1e-4);
 }
 
 TEST_F(AnimatorTest, TriggersMapToStatesAndUnknownOnesAreRefused) {
