@@ -160,6 +160,13 @@ TEST_F(AnimatorTest, ThePoseReachesTheDrawingButNotTheTransform) {
     // While the held pose stands still, nothing is drawn again.
     world.Tick();
     EXPECT_FALSE(Draw());
+    // Once the pose is over the face is back where it rests, at its own size.
+    animator->Stop();
+    ASSERT_TRUE(Draw());
+    face = device.LastSprite("face");
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->rect, rest);
+    EXPECT_FLOAT_EQ(face->draw.scaleX, 1.0f);
 }
 
 TEST_F(AnimatorTest, AWidgetsPoseTurnsAndScalesItsChildrenAboutIt) {

@@ -212,6 +212,16 @@ TEST_F(DrawOrderTest, ChangesShowInThePictureOfTheSameFrame) {
          },
          {"a", "b", "c", "face"},
          340.0f},
+        {"the camera moved",
+         [](auto&) {
+             Camera::Main()->GetTransform().SetLocalPosition({1.0f, 0, -100.0f});
+         },
+         {"a", "b", "c", "face"},
+         220.0f},
+        {"the camera zoomed out",
+         [](auto&) { Camera::Main()->SetOrthographicSize(12.8f); },
+         {"a", "b", "c", "face"},
+         340.0f},
         {"added",
          [&](auto&) {
              Tile("d", {0, 0, -5.0f});
@@ -249,6 +259,8 @@ TEST_F(DrawOrderTest, ChangesShowInThePictureOfTheSameFrame) {
             GameObject* root = world.ActiveScene()->Root(i);
             if (!root->GetComponent<Camera>()) Destroy(root);
         }
+        Camera::Main()->GetTransform().SetLocalPosition({0, 0, -100.0f});
+        Camera::Main()->SetOrthographicSize(6.4f);
         world.Tick();
     }
 }
