@@ -60,10 +60,12 @@ void Behaviour::RefreshLifecycle() {
     const bool wanted = _awoken && _enabled && object->ActiveInHierarchy();
     if (wanted && !_enabledNotified) {
         _enabledNotified = true;
+        world.NoteIdle(*this);
         if (!_started) world.QueueStart(*this);
         OnEnable();
     } else if (!wanted && _enabledNotified) {
         _enabledNotified = false;
+        world.NoteIdle(*this);
         OnDisable();
     }
 }

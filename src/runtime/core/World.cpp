@@ -154,7 +154,7 @@ double World::SecondsUntilNextFrame() const {
         if (entry.hook && entry.busy && entry.busy()) return 0.0;
     }
     for (std::size_t i = 0; i < _behaviours.size(); ++i) {
-        if (_skips[i] & SKIP_NEEDS_FRAMES) continue;
+        if (_skips[i] & (SKIP_NEEDS_FRAMES | IDLE)) continue;
         const Behaviour* behaviour = _behaviours[i];
         if (behaviour && behaviour->_started && behaviour->_enabledNotified &&
             behaviour->NeedsFrames()) {
@@ -185,6 +185,7 @@ void World::RunStarts() {
         behaviour->_startQueued = false;
         if (behaviour->_started || !behaviour->_enabledNotified) continue;
         behaviour->_started = true;
+        NoteIdle(*behaviour);
         behaviour->Start();
     }
     _startQueue.clear();
@@ -194,7 +195,7 @@ void World::RunUpdates(bool late) {
     const Walk walk(_iterating);
     // Behaviours made during the pass wait for their Start in the next frame.
     const std::size_t count = _behaviours.size();
-    const std::uint8_t skip = late ? SKIP_LATE_UPDATE : SKIP_UPDATE;
+    const std::uint8_t skip = (late ? SKIP_LATE_UPDATE : SKIP_UPDATE) | IDLE;
     for (std::size_t i = 0; i < count; ++i) {
         if (_skips[i] & skip) continue;
         Behaviour* behaviour = _behaviours[i];
@@ -222,6 +223,7 @@ void World::Register(Behaviour& behaviour) {
     behaviour._registryIndex = _behaviours.size();
     _behaviours.push_back(&behaviour);
     _skips.push_back(0);
+    NoteIdle(behaviour);
 }
 
 void World::Unregister(Behaviour& behaviour) {
@@ -242,6 +244,10 @@ void World::SkipHooks(const Behaviour& behaviour, std::uint8_t hooks, bool skip)
     } else {
         _skips[i] &= static_cast<std::uint8_t>(~hooks);
     }
+}
+
+void World::NoteIdle(const Behaviour& behaviour) {
+    SkipHooks(behaviour, IDLE, !behaviour._started || !behaviour._enabledNotified);
 }
 
 void World::QueueStart(Behaviour& behaviour) {
@@ -307,10 +313,11 @@ void World::DestroyNow(GameObject& object) {
         node._destroyPending = true;
         ForEachBehaviour(node, [](Behaviour& b) { b._destroyed = true; });
     });
-    PreOrder(object, [](GameObject& node) {
-        ForEachBehaviour(node, [](Behaviour& b) {
+    PreOrder(object, [this](GameObject& node) {
+        ForEachBehaviour(node, [this](Behaviour& b) {
             if (!b._enabledNotified) return;
             b._enabledNotified = false;
+            NoteIdle(b);
             b.OnDisable();
         });
     });

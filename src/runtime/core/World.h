@@ -125,7 +125,11 @@ private:
     static constexpr std::uint8_t SKIP_UPDATE = 1;
     static constexpr std::uint8_t SKIP_LATE_UPDATE = 2;
     static constexpr std::uint8_t SKIP_NEEDS_FRAMES = 4;
+    // Not started, or not active and enabled: none of its frame hooks run.
+    static constexpr std::uint8_t IDLE = 8;
     void SkipHooks(const Behaviour& behaviour, std::uint8_t hooks, bool skip);
+    // Brings IDLE in line with the behaviour's state; called wherever that changes.
+    void NoteIdle(const Behaviour& behaviour);
 
     // Behaviour registry and lifecycle bookkeeping (GameObject and Behaviour call these).
     void Register(Behaviour& behaviour);

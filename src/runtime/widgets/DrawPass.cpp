@@ -36,6 +36,7 @@ VisualPose Combine(const VisualPose& a, const VisualPose& b) {
 void GatherPoses(const World& world, PoseMap& poses) {
     poses.clear();
     for (std::size_t i = 0; i < PoseSource::ListedCount(); ++i) {
+        if (PoseSource::ListedFlagAt(i)) continue;  // surely no pose now
         const PoseSource* source = PoseSource::ListedAt(i);
         const GameObject* object = source->PoseObject();
         if (!object || &object->GetWorld() != &world || !object->ActiveInHierarchy()) continue;
