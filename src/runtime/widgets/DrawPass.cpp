@@ -278,7 +278,13 @@ void DrawPass::GatherCanvases(const World& world, IRenderDevice& device) {
                 Level level = stack.back();
                 const ObjectParts& parts = PartsOf(object);
                 RectTransform* rect = parts.rect;
-                if (rect) rect->Sync();
+                // Parents are entered first, so only the canvas's own object may have
+                // parents out of line.
+                if (rect && &object == canvas->GetGameObject()) {
+                    rect->Sync();
+                } else if (rect) {
+                    rect->SyncSelf();
+                }
                 if (auto found = poses.find(&object); found != poses.end()) {
                     level.map = level.map *
                                 Affine2::About(found->second, Xy(object.Transform().Position()));
