@@ -84,9 +84,9 @@ bool DrawList::SameAs(const DrawList& other) const {
     return _background == other._background && _used == other._used && SameHead(other) == _used;
 }
 
-std::size_t DrawList::SameHead(const DrawList& other) const {
+std::size_t DrawList::SameHead(const DrawList& other, std::size_t from) const {
     const std::size_t shorter = std::min(_used, other._used);
-    std::size_t head = 0;
+    std::size_t head = std::min(from, shorter);
     while (head < shorter && _commands[head].SameAs(other._commands[head])) ++head;
     return head;
 }

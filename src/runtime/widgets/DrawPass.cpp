@@ -117,6 +117,9 @@ void DrawPass::MarkPosed(const GameObject& object) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(object.ComponentAt(i))) {
             _posed[renderer->Slot()] = _poseStamp;
+            const std::uint32_t at =
+                renderer->Slot() < _sortedAt.size() ? _sortedAt[renderer->Slot()] : NOT_SORTED;
+            if (at != NOT_SORTED) _firstPosed = std::min<std::size_t>(_firstPosed, at);
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) MarkPosed(*object.Child(i));
@@ -135,9 +138,13 @@ bool DrawPass::Gather(const World& world, IRenderDevice& device) {
     _gatheredWorld = &world;
     _gatheredFrame = world.FrameCount();
     _headKnown = _drawnValid;
+    const std::uint64_t previous = _gatherings - 1;  // the gathering before this one
+    ++_gatherings;
     if (!_drawnValid) return true;
     const DrawList& drawn = _lists[_drawn];
-    _gatheredHead = drawn.SameHead(list);
+    // The head kept from the last gathering is the same as the picture drawn last when
+    // that gathering is the one drawn.
+    _gatheredHead = drawn.SameHead(list, _drawnGathering == previous ? _keptHead : 0);
     return !(drawn.Background() == list.Background() && drawn.Size() == list.Size() &&
              _gatheredHead == list.Size());
 }
@@ -158,6 +165,9 @@ void DrawPass::DrawWorld(const World& world, IRenderDevice& device) {
 
 void DrawPass::GatherWorld(const World& world) {
     const Camera* camera = Camera::Main(world);
+    const bool follows = _headWorld == &world;
+    _headWorld = nullptr;
+    _keptHead = 0;
     if (!camera) return;
     DrawList& list = _lists[_work];
     const PoseMap& poses = _poses;
@@ -165,12 +175,16 @@ void DrawPass::GatherWorld(const World& world) {
     SpriteList& spriteList = SpriteList::Main();
     spriteList.Refresh();
     const std::span<const SpriteEntry> entries = spriteList.Entries();
+    // The first sorted place that may draw otherwise than in the last gathering; those
+    // before it draw as they did.
+    std::size_t first = follows ? _firstStale : 0;
     if (_sortedWorld != &world || _sortedVersion != spriteList.OrderVersion() ||
         _sortedRefreshes + 1 < spriteList.Refreshes()) {
         SortSprites(world, entries);
         _sortedWorld = &world;
         _sortedVersion = spriteList.OrderVersion();
         _placed.assign(_sorted.size(), Placed{});
+        first = 0;
     } else if (_sortedRefreshes != spriteList.Refreshes()) {
         // The same slots in the same order: only the ones read again are copied.
         for (const std::uint32_t slot : spriteList.Refreshed()) {
@@ -178,6 +192,7 @@ void DrawPass::GatherWorld(const World& world) {
             if (at == NOT_SORTED) continue;
             _sorted[at] = entries[slot];
             _placed[at].state = Placed::State::Stale;
+            first = std::min<std::size_t>(first, at);
         }
     }
     _sortedRefreshes = spriteList.Refreshes();
@@ -187,17 +202,39 @@ void DrawPass::GatherWorld(const World& world) {
         _placed.assign(_sorted.size(), Placed{});
         _placedCamera = camera;
         _placedMap = map;
+        first = 0;
     }
 
     // The renderers under an object with a pose of the moment: only their maps are chained.
     ++_poseStamp;
     _posed.resize(entries.size(), 0);
+    _firstPosed = _sorted.size();
     for (const auto& [object, pose] : poses) MarkPosed(*object);
+    first = std::min(first, _firstPosed);
+
+    // The commands of the places before `first` are those the last gathering made.
+    _emittedBefore.resize(_sorted.size() + 1, 0);
+    _culledBefore.resize(_sorted.size() + 1, 0);
+    first = std::min(first, _sorted.size());
+    const std::size_t kept = _emittedBefore[first];
+    if (kept > 0) {
+        const DrawList& last = _lists[_gathered];
+        if (&last != &list) {
+            for (const DrawCommand& command : last.Commands().first(kept)) list.Add(command);
+        } else {
+            list.KeepHead(kept);
+        }
+    }
+    _culled = _culledBefore[first];
+    _keptHead = kept;
+    _firstStale = _sorted.size();
 
     const float ppu = map.ppu;
     const Rect frame{0.0f, 0.0f, static_cast<float>(REFERENCE_WIDTH),
                      static_cast<float>(REFERENCE_HEIGHT)};
-    for (std::size_t i = 0; i < _sorted.size(); ++i) {
+    for (std::size_t i = first; i < _sorted.size(); ++i) {
+        _emittedBefore[i] = list.Size();
+        _culledBefore[i] = _culled;
         const SpriteEntry& entry = _sorted[i];
         const Sprite& sprite = *entry.sprite;
         Placed& placed = _placed[i];
@@ -211,6 +248,7 @@ void DrawPass::GatherWorld(const World& world) {
             continue;
         }
         // A posed sprite is placed anew every frame, and once more when its pose is over.
+        if (posed) _firstStale = std::min(_firstStale, i);
         placed.state = posed ? Placed::State::Stale : Placed::State::Hidden;
         const Vector3 position = entry.position;
         const Vector3 scale = entry.scale;
@@ -254,6 +292,9 @@ void DrawPass::GatherWorld(const World& world) {
             placed.state = Placed::State::Shown;
         }
     }
+    _emittedBefore[_sorted.size()] = list.Size();
+    _culledBefore[_sorted.size()] = _culled;
+    _headWorld = &world;
 }
 
 void DrawPass::GatherCanvases(const World& world, IRenderDevice& device) {
@@ -330,6 +371,7 @@ void DrawPass::Draw(IRenderDevice& device) {
         _drawnArea = static_cast<float>(REFERENCE_WIDTH) * static_cast<float>(REFERENCE_HEIGHT);
     }
     _headKnown = false;
+    _drawnGathering = _gatherings - 1;
     _drawnDevice = &device;
     _drawn = _gathered;
     _work = 1 - _gathered;

@@ -110,6 +110,18 @@ private:
     std::vector<Placed> _placed;
     Camera::ScreenMap _placedMap;
     const Camera* _placedCamera = nullptr;
+    // Where the world's commands of the last gathering begin to differ from the one before:
+    // by sorted place, how many commands and culled sprites come before it, and the first
+    // place posed (drawn anew in the next gathering too). The head before the first place
+    // that changed is copied from the last gathering instead of gathered and compared.
+    std::vector<std::size_t> _emittedBefore;
+    std::vector<int> _culledBefore;
+    std::size_t _firstStale = 0;
+    std::size_t _firstPosed = 0;
+    std::size_t _keptHead = 0;
+    const World* _headWorld = nullptr;  // the world of the last gathering, when it had a camera
+    std::uint64_t _gatherings = 0;
+    std::uint64_t _drawnGathering = ~std::uint64_t{0};
     std::vector<std::uint64_t> _posed;  // by sprite-list slot: the picture it was posed in
     std::uint64_t _poseStamp = 0;
 
