@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "runtime/render/DrawList.h"
@@ -58,9 +57,12 @@ private:
     std::vector<Rect> _rects;
     std::size_t _head = 0;
     // Kept between frames so that comparing allocates nothing on a steady board.
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> _byHash;
-    std::vector<std::vector<std::uint32_t>*> _filled;  // the lists of _byHash holding indices
-    std::unordered_map<std::uint64_t, std::size_t> _taken;
+    struct HashedIndex {
+        std::uint64_t hash;
+        std::uint32_t index;
+    };
+    std::vector<HashedIndex> _oldKeys;    // the old commands between head and tail
+    std::vector<std::uint32_t> _cursors;  // by the first key of a hash: its leading taken ones
     std::vector<std::int32_t> _match;
     std::vector<bool> _oldMatched;
     std::vector<std::int32_t> _tails;
