@@ -60,11 +60,36 @@ void Behaviour::RefreshLifecycle() {
     const bool wanted = _awoken && _enabled && object->ActiveInHierarchy();
     if (wanted && !_enabledNotified) {
         _enabledNotified = true;
+        world.NoteIdle(*this);
         if (!_started) world.QueueStart(*this);
         OnEnable();
     } else if (!wanted && _enabledNotified) {
         _enabledNotified = false;
+        world.NoteIdle(*this);
         OnDisable();
+    }
+}
+
+void Behaviour::Update() {
+    SkipHooks(World::SKIP_UPDATE, true);
+}
+
+void Behaviour::LateUpdate() {
+    SkipHooks(World::SKIP_LATE_UPDATE, true);
+}
+
+bool Behaviour::NeedsFrames() const {
+    SkipHooks(World::SKIP_NEEDS_FRAMES, true);
+    return false;
+}
+
+void Behaviour::Rest(bool resting) {
+    SkipHooks(World::SKIP_UPDATE | World::SKIP_NEEDS_FRAMES, resting);
+}
+
+void Behaviour::SkipHooks(std::uint8_t hooks, bool skip) const {
+    if (GameObject* object = GetGameObject(); object && !_destroyed) {
+        object->GetWorld().SkipHooks(*this, hooks, skip);
     }
 }
 

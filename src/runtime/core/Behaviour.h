@@ -37,6 +37,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -109,15 +110,21 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base Update and LateUpdate do nothing and tell the world so, which then passes
+    // the behaviour by without reading it: a board holds hundreds of behaviours that never
+    // update, and reading each of them twice a frame cost more than the ones that do.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     // Whether Update must run in every frame even while the picture stands still (a
     // countdown read from the frame time, a still stretch of an animation). The main loop
     // sleeps only while no active behaviour says so.
-    [[nodiscard]] virtual bool NeedsFrames() const { return false; }
+    [[nodiscard]] virtual bool NeedsFrames() const;
+    // For a behaviour with an Update and NeedsFrames of its own that has nothing to do until
+    // something wakes it (an animator at rest): while resting, the world calls neither.
+    void Rest(bool resting);
 
 private:
     friend class World;
@@ -127,6 +134,7 @@ private:
     // Brings the hooks in line with the current state: Awake when first active, OnEnable
     // or OnDisable when "active and enabled" changed.
     void RefreshLifecycle();
+    void SkipHooks(std::uint8_t hooks, bool skip) const;
 
     bool _enabled = true;
     bool _awoken = false;

@@ -18,6 +18,10 @@ public:
     [[nodiscard]] static T* ListedAt(std::size_t index) { return static_cast<T*>(List()[index]); }
     // When this one was made, relative to the others of its kind: later is larger.
     [[nodiscard]] std::uint64_t ListedOrder() const { return _order; }
+    // A flag each entry may set for those who walk the list, kept beside the list so that
+    // a walk that looks for the few flagged or unflagged reads no entry it passes by.
+    [[nodiscard]] static bool ListedFlagAt(std::size_t index) { return Flags()[index] != 0; }
+    void SetListedFlag(bool flag) { Flags()[_index] = flag ? 1 : 0; }
 
 protected:
     Listed() { Enter(); }
@@ -30,17 +34,24 @@ private:
         _order = ++Counter();
         _index = List().size();
         List().push_back(this);
+        Flags().push_back(0);
     }
     void Leave() {
         std::vector<Listed*>& list = List();
         Listed* last = list.back();
         list[_index] = last;
+        Flags()[_index] = Flags()[last->_index];
         last->_index = _index;
         list.pop_back();
+        Flags().pop_back();
     }
     static std::vector<Listed*>& List() {
         static std::vector<Listed*> list;
         return list;
+    }
+    static std::vector<std::uint8_t>& Flags() {
+        static std::vector<std::uint8_t> flags;
+        return flags;
     }
     static std::uint64_t& Counter() {
         static std::uint64_t counter = 0;

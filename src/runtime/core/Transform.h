@@ -20,12 +20,16 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     [[nodiscard]] Vector3 LocalPosition() const { return _localPosition; }
+    // Setting the value it has changes nothing (the layout writes every widget's place
+    // each frame): the ones below keep their world values and nobody is told.
     void SetLocalPosition(Vector3 position) {
+        if (position == _localPosition) return;
         _localPosition = position;
         MarkStale();
     }
     [[nodiscard]] Vector3 LocalScale() const { return _localScale; }
     void SetLocalScale(Vector3 scale) {
+        if (scale == _localScale) return;
         _localScale = scale;
         MarkStale();
     }

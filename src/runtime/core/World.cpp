@@ -153,7 +153,9 @@ double World::SecondsUntilNextFrame() const {
     for (const FrameHook& entry : _hooks) {
         if (entry.hook && entry.busy && entry.busy()) return 0.0;
     }
-    for (const Behaviour* behaviour : _behaviours) {
+    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
+        if (_skips[i] & (SKIP_NEEDS_FRAMES | IDLE)) continue;
+        const Behaviour* behaviour = _behaviours[i];
         if (behaviour && behaviour->_started && behaviour->_enabledNotified &&
             behaviour->NeedsFrames()) {
             return 0.0;
@@ -183,6 +185,7 @@ void World::RunStarts() {
         behaviour->_startQueued = false;
         if (behaviour->_started || !behaviour->_enabledNotified) continue;
         behaviour->_started = true;
+        NoteIdle(*behaviour);
         behaviour->Start();
     }
     _startQueue.clear();
@@ -192,7 +195,9 @@ void World::RunUpdates(bool late) {
     const Walk walk(_iterating);
     // Behaviours made during the pass wait for their Start in the next frame.
     const std::size_t count = _behaviours.size();
+    const std::uint8_t skip = (late ? SKIP_LATE_UPDATE : SKIP_UPDATE) | IDLE;
     for (std::size_t i = 0; i < count; ++i) {
+        if (_skips[i] & skip) continue;
         Behaviour* behaviour = _behaviours[i];
         if (!behaviour || !behaviour->_started || !behaviour->_enabledNotified) continue;
         if (late) {
@@ -217,6 +222,8 @@ void World::BroadcastApplicationPause(bool paused) {
 void World::Register(Behaviour& behaviour) {
     behaviour._registryIndex = _behaviours.size();
     _behaviours.push_back(&behaviour);
+    _skips.push_back(0);
+    NoteIdle(behaviour);
 }
 
 void World::Unregister(Behaviour& behaviour) {
@@ -229,6 +236,20 @@ void World::Unregister(Behaviour& behaviour) {
     behaviour._startQueued = false;
 }
 
+void World::SkipHooks(const Behaviour& behaviour, std::uint8_t hooks, bool skip) {
+    const std::size_t i = behaviour._registryIndex;
+    if (i >= _behaviours.size() || _behaviours[i] != &behaviour) return;
+    if (skip) {
+        _skips[i] |= hooks;
+    } else {
+        _skips[i] &= static_cast<std::uint8_t>(~hooks);
+    }
+}
+
+void World::NoteIdle(const Behaviour& behaviour) {
+    SkipHooks(behaviour, IDLE, !behaviour._started || !behaviour._enabledNotified);
+}
+
 void World::QueueStart(Behaviour& behaviour) {
     if (behaviour._startQueued) return;
     behaviour._startQueued = true;
@@ -237,8 +258,16 @@ void World::QueueStart(Behaviour& behaviour) {
 
 void World::CompactRegistry() {
     if (_deadBehaviours == 0 || _iterating > 0) return;
-    std::erase(_behaviours, nullptr);
-    for (std::size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_registryIndex = i;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
+        if (!_behaviours[i]) continue;
+        _behaviours[kept] = _behaviours[i];
+        _skips[kept] = _skips[i];
+        _behaviours[kept]->_registryIndex = kept;
+        ++kept;
+    }
+    _behaviours.resize(kept);
+    _skips.resize(kept);
     _deadBehaviours = 0;
 }
 
@@ -284,10 +313,11 @@ void World::DestroyNow(GameObject& object) {
         node._destroyPending = true;
         ForEachBehaviour(node, [](Behaviour& b) { b._destroyed = true; });
     });
-    PreOrder(object, [](GameObject& node) {
-        ForEachBehaviour(node, [](Behaviour& b) {
+    PreOrder(object, [this](GameObject& node) {
+        ForEachBehaviour(node, [this](Behaviour& b) {
             if (!b._enabledNotified) return;
             b._enabledNotified = false;
+            NoteIdle(b);
             b.OnDisable();
         });
     });

@@ -121,6 +121,16 @@ private:
         std::function<bool()> busy;
     };
 
+    // Hooks of a behaviour the world passes by (see Behaviour::Update and Rest).
+    static constexpr std::uint8_t SKIP_UPDATE = 1;
+    static constexpr std::uint8_t SKIP_LATE_UPDATE = 2;
+    static constexpr std::uint8_t SKIP_NEEDS_FRAMES = 4;
+    // Not started, or not active and enabled: none of its frame hooks run.
+    static constexpr std::uint8_t IDLE = 8;
+    void SkipHooks(const Behaviour& behaviour, std::uint8_t hooks, bool skip);
+    // Brings IDLE in line with the behaviour's state; called wherever that changes.
+    void NoteIdle(const Behaviour& behaviour);
+
     // Behaviour registry and lifecycle bookkeeping (GameObject and Behaviour call these).
     void Register(Behaviour& behaviour);
     void Unregister(Behaviour& behaviour);
@@ -157,6 +167,7 @@ private:
     int _nextHookId = 1;
 
     std::vector<Behaviour*> _behaviours;
+    std::vector<std::uint8_t> _skips;  // by registry index: SKIP_ bits
     std::size_t _deadBehaviours = 0;
     int _iterating = 0;
     std::vector<Behaviour*> _startQueue;

@@ -181,7 +181,8 @@ void DrawDamage::Add(Rect rect) {
     Add(joined);
 }
 
-bool DrawDamage::Compare(const DrawList& before, const DrawList& now, IRenderDevice& device) {
+bool DrawDamage::Compare(const DrawList& before, const DrawList& now, IRenderDevice& device,
+                         std::optional<std::size_t> knownHead) {
     _rects.clear();
     _head = 0;
     if (!(before.Background() == now.Background()) || now.Background().a < 1.0f) return false;
@@ -191,8 +192,7 @@ bool DrawDamage::Compare(const DrawList& before, const DrawList& now, IRenderDev
     // Most frames change a few commands in the middle of a long list: the equal heads and
     // tails of the two lists match one to one, and only what lies between is looked up.
     const std::size_t shorter = std::min(old.size(), next.size());
-    std::size_t head = 0;
-    while (head < shorter && old[head].SameAs(next[head])) ++head;
+    const std::size_t head = knownHead ? *knownHead : before.SameHead(now);
     _head = head;
     std::size_t tail = 0;
     while (tail < shorter - head &&
@@ -210,33 +210,31 @@ bool DrawDamage::Compare(const DrawList& before, const DrawList& now, IRenderDev
         _oldMatched[old.size() - 1 - k] = true;
     }
 
-    // Between them each new command takes the first unused equal command of the old picture.
-    if (_byHash.size() > 4 * old.size() + 64) {  // hashes of pictures long gone
-        _byHash.clear();
-        _filled.clear();
-    }
-    // Only the lists filled last time hold anything: walking every kept hash instead cost
-    // more than the rest of the comparison.
-    for (std::vector<std::uint32_t>* indices : _filled) indices->clear();
-    _filled.clear();
+    // Between them each new command takes the first unused equal command of the old picture:
+    // the old ones sorted by hash, then by place, and each run of one hash with a cursor
+    // past its leading taken ones.
+    _oldKeys.clear();
     for (std::size_t i = head; i < old.size() - tail; ++i) {
-        std::vector<std::uint32_t>& indices = _byHash[HashOf(old[i])];
-        if (indices.empty()) _filled.push_back(&indices);
-        indices.push_back(static_cast<std::uint32_t>(i));
+        _oldKeys.push_back({HashOf(old[i]), static_cast<std::uint32_t>(i)});
     }
-    _taken.clear();
+    std::sort(_oldKeys.begin(), _oldKeys.end(), [](const HashedIndex& a, const HashedIndex& b) {
+        return a.hash != b.hash ? a.hash < b.hash : a.index < b.index;
+    });
+    _cursors.assign(_oldKeys.size(), 0);
     for (std::size_t i = head; i < next.size() - tail; ++i) {
         const std::uint64_t hash = HashOf(next[i]);
-        auto found = _byHash.find(hash);
-        if (found == _byHash.end()) continue;
-        std::size_t& cursor = _taken[hash];
-        const auto& indices = found->second;
-        for (std::size_t k = cursor; k < indices.size(); ++k) {
-            const std::uint32_t candidate = indices[k];
+        const auto run = std::lower_bound(
+            _oldKeys.begin(), _oldKeys.end(), hash,
+            [](const HashedIndex& key, std::uint64_t value) { return key.hash < value; });
+        if (run == _oldKeys.end() || run->hash != hash) continue;
+        const auto first = static_cast<std::size_t>(run - _oldKeys.begin());
+        std::uint32_t& cursor = _cursors[first];
+        for (std::size_t k = first + cursor; k < _oldKeys.size() && _oldKeys[k].hash == hash; ++k) {
+            const std::uint32_t candidate = _oldKeys[k].index;
             if (_oldMatched[candidate] || !old[candidate].SameAs(next[i])) continue;
             _match[i] = static_cast<std::int32_t>(candidate);
             _oldMatched[candidate] = true;
-            if (k == cursor) ++cursor;
+            if (k == first + cursor) ++cursor;
             break;
         }
     }

@@ -10,7 +10,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <optional>
 #include <vector>
 
 #include "runtime/render/DrawList.h"
@@ -32,7 +32,9 @@ public:
     // Compares `before` (drawn last) with `now`. False when the whole frame must be drawn
     // (another background, or damage over most of the frame); otherwise Rects() holds the
     // damaged rectangles, none when the pictures are the same.
-    bool Compare(const DrawList& before, const DrawList& now, IRenderDevice& device);
+    // `head`, when known, is before.SameHead(now).
+    bool Compare(const DrawList& before, const DrawList& now, IRenderDevice& device,
+                 std::optional<std::size_t> head = std::nullopt);
 
     [[nodiscard]] const std::vector<Rect>& Rects() const { return _rects; }
     // Draws `now` inside the damaged rectangles only: each one cleared to the background,
@@ -55,9 +57,12 @@ private:
     std::vector<Rect> _rects;
     std::size_t _head = 0;
     // Kept between frames so that comparing allocates nothing on a steady board.
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> _byHash;
-    std::vector<std::vector<std::uint32_t>*> _filled;  // the lists of _byHash holding indices
-    std::unordered_map<std::uint64_t, std::size_t> _taken;
+    struct HashedIndex {
+        std::uint64_t hash;
+        std::uint32_t index;
+    };
+    std::vector<HashedIndex> _oldKeys;    // the old commands between head and tail
+    std::vector<std::uint32_t> _cursors;  // by the first key of a hash: its leading taken ones
     std::vector<std::int32_t> _match;
     std::vector<bool> _oldMatched;
     std::vector<std::int32_t> _tails;

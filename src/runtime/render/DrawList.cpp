@@ -81,11 +81,14 @@ void DrawList::Add(const DrawCommand& command) {
 }
 
 bool DrawList::SameAs(const DrawList& other) const {
-    if (!(_background == other._background) || _used != other._used) return false;
-    for (std::size_t i = 0; i < _used; ++i) {
-        if (!_commands[i].SameAs(other._commands[i])) return false;
-    }
-    return true;
+    return _background == other._background && _used == other._used && SameHead(other) == _used;
+}
+
+std::size_t DrawList::SameHead(const DrawList& other, std::size_t from) const {
+    const std::size_t shorter = std::min(_used, other._used);
+    std::size_t head = std::min(from, shorter);
+    while (head < shorter && _commands[head].SameAs(other._commands[head])) ++head;
+    return head;
 }
 
 void DrawList::Replay(IRenderDevice& device) const {

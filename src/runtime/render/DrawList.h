@@ -42,6 +42,8 @@ struct DrawCommand {
 class DrawList {
 public:
     void Clear(Color background);
+    // After Clear: the first `count` commands, all sprites, stay as they were.
+    void KeepHead(std::size_t count) { _used = std::min(count, _commands.size()); }
     void AddSprite(const Sprite& sprite, const SpriteDraw& draw);
     void AddRect(const Rect& rect, Color color);
     void AddText(std::string_view text, const Rect& rect, const TextStyle& style);
@@ -63,6 +65,9 @@ public:
     }
     [[nodiscard]] std::size_t Size() const { return _used; }
     [[nodiscard]] bool SameAs(const DrawList& other) const;
+    // How many commands at the start of both lists are the same; `from` of them are known
+    // to be.
+    [[nodiscard]] std::size_t SameHead(const DrawList& other, std::size_t from = 0) const;
 
     // Draws the whole picture: the background, then every command in order.
     void Replay(IRenderDevice& device) const;

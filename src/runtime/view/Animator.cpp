@@ -20,7 +20,9 @@ Animator::Animator(const Animator& other)
       _clips(other._clips),
       _triggers(other._triggers),
       _defaultState(other._defaultState),
-      _speed(other._speed) {}
+      _speed(other._speed) {
+    PoseSource::SetListedFlag(true);  // no state yet
+}
 
 void Animator::AddClip(AnimationClip clip) {
     AddClip(std::make_shared<const AnimationClip>(std::move(clip)));
@@ -82,15 +84,18 @@ bool Animator::Play(std::string_view state, float normalizedTime) {
 
 void Animator::Stop() {
     _clip.reset();
+    PoseSource::SetListedFlag(true);
     _time = 0.0f;
     _finished = false;
 }
 
 void Animator::Enter(const std::shared_ptr<const AnimationClip>& clip, float time) {
     _clip = clip;
+    PoseSource::SetListedFlag(_clip == nullptr);
     _time = time;
     _finished = false;
     _startFrame = Time::FrameCount();
+    Rest(false);
 }
 
 const std::string& Animator::CurrentState() const {
@@ -118,7 +123,11 @@ bool Animator::NeedsFrames() const {
 }
 
 void Animator::Update() {
-    if (!_clip || _finished) return;
+    if (!_clip || _finished) {
+        // Nothing plays until the next state is entered.
+        Rest(true);
+        return;
+    }
     // The frame a state starts in shows its first pose.
     if (_startFrame == Time::FrameCount()) return;
     _time += Time::DeltaTime() * _speed;

@@ -27,7 +27,7 @@ namespace Velmora::Runtime {
 
 class Animator final : public Cloneable<Animator, Behaviour>, public PoseSource {
 public:
-    Animator() = default;
+    Animator() { PoseSource::SetListedFlag(true); }  // no state yet
     Animator(const Animator& other);
 
     // Adds (or replaces) the state named after the clip. Clips are shared between clones.

@@ -52,10 +52,12 @@ float Camera::PixelsPerUnit() const {
 }
 
 ScreenPoint Camera::WorldToScreenPoint(Vector3 world) const {
+    return ScreenMapping()(world);
+}
+
+Camera::ScreenMap Camera::ScreenMapping() const {
     const Vector3 centre = GetGameObject() ? GetTransform().Position() : Vector3{};
-    const float ppu = PixelsPerUnit();
-    return ScreenPoint{REFERENCE_WIDTH * 0.5f + (world.x - centre.x) * ppu,
-                       REFERENCE_HEIGHT * 0.5f - (world.y - centre.y) * ppu};
+    return ScreenMap{centre.x, centre.y, PixelsPerUnit()};
 }
 
 Vector3 Camera::ScreenToWorldPoint(ScreenPoint screen, float z) const {

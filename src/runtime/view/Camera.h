@@ -12,6 +12,7 @@
 #include "runtime/core/Vector.h"
 #include "runtime/input/Input.h"
 #include "runtime/render/GraphicsTypes.h"
+#include "runtime/render/RenderDevice.h"
 
 namespace Velmora::Runtime {
 
@@ -52,6 +53,18 @@ public:
 
     // World point -> screen point of the frame (the depth is dropped).
     [[nodiscard]] ScreenPoint WorldToScreenPoint(Vector3 world) const;
+    // The same mapping, read once for many points (a frame's sprites).
+    struct ScreenMap {
+        float centreX = 0.0f;
+        float centreY = 0.0f;
+        float ppu = 1.0f;
+        [[nodiscard]] ScreenPoint operator()(Vector3 world) const {
+            return ScreenPoint{REFERENCE_WIDTH * 0.5f + (world.x - centreX) * ppu,
+                               REFERENCE_HEIGHT * 0.5f - (world.y - centreY) * ppu};
+        }
+        [[nodiscard]] bool operator==(const ScreenMap&) const = default;
+    };
+    [[nodiscard]] ScreenMap ScreenMapping() const;
     // Screen point -> world point on the plane of depth `z`.
     [[nodiscard]] Vector3 ScreenToWorldPoint(ScreenPoint screen, float z = 0.0f) const;
     // The ray through a screen point: it starts on the camera's plane and looks into the

@@ -85,6 +85,8 @@ struct ScreenPose {
 };
 
 // A component that can change the look of its object for the moment (animators, buttons).
+// The list's flag of a source says that it surely changes nothing now (an animator with no
+// state): the draw pass passes it by without reading it.
 class PoseSource : public Listed<PoseSource> {
 public:
     virtual ~PoseSource() = default;

@@ -14,7 +14,7 @@ CanvasWalk::CanvasWalk(const World& world) {
         if (!object || &object->GetWorld() != &world || object->IsDestroyed()) continue;
         if (!canvas->Enabled()) continue;
         // Disabled nested canvases are drawn as part of their parent canvas.
-        _canvasObjects.insert(object);
+        _canvasObjects.push_back(object);
         if (object->ActiveInHierarchy()) _canvases.push_back(canvas);
     }
     std::sort(_canvases.begin(), _canvases.end(), [](const Canvas* a, const Canvas* b) {

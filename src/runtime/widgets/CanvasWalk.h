@@ -4,7 +4,7 @@
 // their own. Inactive objects are skipped with everything under them.
 #pragma once
 
-#include <unordered_set>
+#include <algorithm>
 #include <vector>
 
 #include "runtime/core/GameObject.h"
@@ -34,14 +34,19 @@ private:
         enter(object);
         for (std::size_t i = 0; i < object.ChildCount(); ++i) {
             GameObject* child = object.Child(i);
-            if (_canvasObjects.contains(child)) continue;
+            if (std::find(_canvasObjects.begin(), _canvasObjects.end(), child) !=
+                _canvasObjects.end()) {
+                continue;
+            }
             Visit(*child, enter, leave);
         }
         leave(object);
     }
 
     std::vector<Canvas*> _canvases;
-    std::unordered_set<const GameObject*> _canvasObjects;
+    // A screen has a few canvases: a short list is looked through faster than a hash set
+    // is built and asked, once per frame and once per widget.
+    std::vector<const GameObject*> _canvasObjects;
 };
 
 }  // namespace Velmora::Runtime

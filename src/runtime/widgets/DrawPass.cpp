@@ -2,6 +2,7 @@
 #include "runtime/widgets/DrawPass.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +36,7 @@ VisualPose Combine(const VisualPose& a, const VisualPose& b) {
 void GatherPoses(const World& world, PoseMap& poses) {
     poses.clear();
     for (std::size_t i = 0; i < PoseSource::ListedCount(); ++i) {
+        if (PoseSource::ListedFlagAt(i)) continue;  // surely no pose now
         const PoseSource* source = PoseSource::ListedAt(i);
         const GameObject* object = source->PoseObject();
         if (!object || &object->GetWorld() != &world || !object->ActiveInHierarchy()) continue;
@@ -115,6 +117,9 @@ void DrawPass::MarkPosed(const GameObject& object) {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(object.ComponentAt(i))) {
             _posed[renderer->Slot()] = _poseStamp;
+            const std::uint32_t at =
+                renderer->Slot() < _sortedAt.size() ? _sortedAt[renderer->Slot()] : NOT_SORTED;
+            if (at != NOT_SORTED) _firstPosed = std::min<std::size_t>(_firstPosed, at);
         }
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) MarkPosed(*object.Child(i));
@@ -132,7 +137,16 @@ bool DrawPass::Gather(const World& world, IRenderDevice& device) {
     _gathered = _work;
     _gatheredWorld = &world;
     _gatheredFrame = world.FrameCount();
-    return !_drawnValid || !list.SameAs(_lists[_drawn]);
+    _headKnown = _drawnValid;
+    const std::uint64_t previous = _gatherings - 1;  // the gathering before this one
+    ++_gatherings;
+    if (!_drawnValid) return true;
+    const DrawList& drawn = _lists[_drawn];
+    // The head kept from the last gathering is the same as the picture drawn last when
+    // that gathering is the one drawn.
+    _gatheredHead = drawn.SameHead(list, _drawnGathering == previous ? _keptHead : 0);
+    return !(drawn.Background() == list.Background() && drawn.Size() == list.Size() &&
+             _gatheredHead == list.Size());
 }
 
 bool DrawPass::Changed(const World& world) {
@@ -151,6 +165,9 @@ void DrawPass::DrawWorld(const World& world, IRenderDevice& device) {
 
 void DrawPass::GatherWorld(const World& world) {
     const Camera* camera = Camera::Main(world);
+    const bool follows = _headWorld == &world;
+    _headWorld = nullptr;
+    _keptHead = 0;
     if (!camera) return;
     DrawList& list = _lists[_work];
     const PoseMap& poses = _poses;
@@ -158,38 +175,88 @@ void DrawPass::GatherWorld(const World& world) {
     SpriteList& spriteList = SpriteList::Main();
     spriteList.Refresh();
     const std::span<const SpriteEntry> entries = spriteList.Entries();
+    // The first sorted place that may draw otherwise than in the last gathering; those
+    // before it draw as they did.
+    std::size_t first = follows ? _firstStale : 0;
     if (_sortedWorld != &world || _sortedVersion != spriteList.OrderVersion() ||
         _sortedRefreshes + 1 < spriteList.Refreshes()) {
         SortSprites(world, entries);
         _sortedWorld = &world;
         _sortedVersion = spriteList.OrderVersion();
+        _placed.assign(_sorted.size(), Placed{});
+        first = 0;
     } else if (_sortedRefreshes != spriteList.Refreshes()) {
         // The same slots in the same order: only the ones read again are copied.
         for (const std::uint32_t slot : spriteList.Refreshed()) {
             const std::uint32_t at = _sortedAt[slot];
-            if (at != NOT_SORTED) _sorted[at] = entries[slot];
+            if (at == NOT_SORTED) continue;
+            _sorted[at] = entries[slot];
+            _placed[at].state = Placed::State::Stale;
+            first = std::min<std::size_t>(first, at);
         }
     }
     _sortedRefreshes = spriteList.Refreshes();
 
+    const Camera::ScreenMap map = camera->ScreenMapping();
+    if (_placedCamera != camera || !(_placedMap == map)) {
+        _placed.assign(_sorted.size(), Placed{});
+        _placedCamera = camera;
+        _placedMap = map;
+        first = 0;
+    }
+
     // The renderers under an object with a pose of the moment: only their maps are chained.
     ++_poseStamp;
     _posed.resize(entries.size(), 0);
+    _firstPosed = _sorted.size();
     for (const auto& [object, pose] : poses) MarkPosed(*object);
+    first = std::min(first, _firstPosed);
 
-    const float ppu = camera->PixelsPerUnit();
+    // The commands of the places before `first` are those the last gathering made.
+    _emittedBefore.resize(_sorted.size() + 1, 0);
+    _culledBefore.resize(_sorted.size() + 1, 0);
+    first = std::min(first, _sorted.size());
+    const std::size_t kept = _emittedBefore[first];
+    if (kept > 0) {
+        const DrawList& last = _lists[_gathered];
+        if (&last != &list) {
+            for (const DrawCommand& command : last.Commands().first(kept)) list.Add(command);
+        } else {
+            list.KeepHead(kept);
+        }
+    }
+    _culled = _culledBefore[first];
+    _keptHead = kept;
+    _firstStale = _sorted.size();
+
+    const float ppu = map.ppu;
     const Rect frame{0.0f, 0.0f, static_cast<float>(REFERENCE_WIDTH),
                      static_cast<float>(REFERENCE_HEIGHT)};
-    for (std::size_t i = 0; i < _sorted.size(); ++i) {
+    for (std::size_t i = first; i < _sorted.size(); ++i) {
+        _emittedBefore[i] = list.Size();
+        _culledBefore[i] = _culled;
         const SpriteEntry& entry = _sorted[i];
         const Sprite& sprite = *entry.sprite;
+        Placed& placed = _placed[i];
+        const bool posed = _posed[_sortedSlot[i]] == _poseStamp;
+        if (!posed && placed.state != Placed::State::Stale) {
+            if (placed.state == Placed::State::Shown) {
+                list.AddSprite(sprite, placed.draw);
+            } else if (placed.state == Placed::State::Culled) {
+                ++_culled;
+            }
+            continue;
+        }
+        // A posed sprite is placed anew every frame, and once more when its pose is over.
+        if (posed) _firstStale = std::min(_firstStale, i);
+        placed.state = posed ? Placed::State::Stale : Placed::State::Hidden;
         const Vector3 position = entry.position;
         const Vector3 scale = entry.scale;
         const Vector2 size = entry.size;
         const float w = size.x * std::abs(scale.x) * ppu;
         const float h = size.y * std::abs(scale.y) * ppu;
         if (w <= 0.0f || h <= 0.0f) continue;
-        const ScreenPoint at = camera->WorldToScreenPoint(position);
+        const ScreenPoint at = map(position);
 
         SpriteDraw draw;
         draw.pivotX = sprite.pivotX;
@@ -200,18 +267,17 @@ void DrawPass::GatherWorld(const World& world) {
         draw.scaleY = (entry.flipY != (scale.y < 0.0f)) ? -1.0f : 1.0f;
 
         Color tint = Color::White();
-        Affine2 map;
-        if (_posed[_sortedSlot[i]] == _poseStamp) {
-            map = ChainPose(*entry.renderer->GetGameObject(), poses, tint);
-        }
-        if (map.IsIdentity()) {
+        Affine2 chain;
+        if (posed) chain = ChainPose(*entry.renderer->GetGameObject(), poses, tint);
+        if (chain.IsIdentity()) {
             const Rect& d = draw.dest;
             if (d.x >= frame.w || d.y >= frame.h || d.x + d.w <= 0.0f || d.y + d.h <= 0.0f) {
                 ++_culled;
+                if (!posed) placed.state = Placed::State::Culled;
                 continue;
             }
         } else {
-            const ScreenPose pose = ScreenPose::From(map, Xy(position), ppu);
+            const ScreenPose pose = ScreenPose::From(chain, Xy(position), ppu);
             draw.dest.x += pose.dx;
             draw.dest.y += pose.dy;
             draw.scaleX *= pose.scaleX;
@@ -221,7 +287,14 @@ void DrawPass::GatherWorld(const World& world) {
         draw.color = draw.color * tint;
         if (draw.color.a <= 0.0f) continue;
         list.AddSprite(sprite, draw);
+        if (!posed) {
+            placed.draw = draw;
+            placed.state = Placed::State::Shown;
+        }
     }
+    _emittedBefore[_sorted.size()] = list.Size();
+    _culledBefore[_sorted.size()] = _culled;
+    _headWorld = &world;
 }
 
 void DrawPass::GatherCanvases(const World& world, IRenderDevice& device) {
@@ -246,7 +319,13 @@ void DrawPass::GatherCanvases(const World& world, IRenderDevice& device) {
                 Level level = stack.back();
                 const ObjectParts& parts = PartsOf(object);
                 RectTransform* rect = parts.rect;
-                if (rect) rect->Sync();
+                // Parents are entered first, so only the canvas's own object may have
+                // parents out of line.
+                if (rect && &object == canvas->GetGameObject()) {
+                    rect->Sync();
+                } else if (rect) {
+                    rect->SyncSelf();
+                }
                 if (auto found = poses.find(&object); found != poses.end()) {
                     level.map = level.map *
                                 Affine2::About(found->second, Xy(object.Transform().Position()));
@@ -282,7 +361,8 @@ void DrawPass::GatherCanvases(const World& world, IRenderDevice& device) {
 void DrawPass::Draw(IRenderDevice& device) {
     const DrawList& now = _lists[_gathered];
     if (_drawnValid && _drawnDevice == &device && device.KeepsPicture() &&
-        _damage.Compare(_lists[_drawn], now, device)) {
+        _damage.Compare(_lists[_drawn], now, device,
+                        _headKnown ? std::optional(_gatheredHead) : std::nullopt)) {
         _layer.Redraw(now, _damage, device);
         _drawnArea = _damage.Area();
     } else {
@@ -290,6 +370,8 @@ void DrawPass::Draw(IRenderDevice& device) {
         _occlusion.Replay(now, device);
         _drawnArea = static_cast<float>(REFERENCE_WIDTH) * static_cast<float>(REFERENCE_HEIGHT);
     }
+    _headKnown = false;
+    _drawnGathering = _gatherings - 1;
     _drawnDevice = &device;
     _drawn = _gathered;
     _work = 1 - _gathered;

@@ -26,6 +26,7 @@
 #include "runtime/render/DrawList.h"
 #include "runtime/render/Occlusion.h"
 #include "runtime/render/SettledLayer.h"
+#include "runtime/view/Camera.h"
 #include "runtime/view/SpriteList.h"
 #include "runtime/view/VisualPose.h"
 
@@ -99,6 +100,28 @@ private:
     const World* _sortedWorld = nullptr;
     std::uint64_t _sortedVersion = 0;
     std::uint64_t _sortedRefreshes = 0;
+    // What each of _sorted draws as, kept while neither it nor the camera changes and no
+    // pose of the moment moves it: most sprites of a board stand still for many frames.
+    struct Placed {
+        enum class State : std::uint8_t { Stale, Culled, Hidden, Shown };
+        SpriteDraw draw;
+        State state = State::Stale;
+    };
+    std::vector<Placed> _placed;
+    Camera::ScreenMap _placedMap;
+    const Camera* _placedCamera = nullptr;
+    // Where the world's commands of the last gathering begin to differ from the one before:
+    // by sorted place, how many commands and culled sprites come before it, and the first
+    // place posed (drawn anew in the next gathering too). The head before the first place
+    // that changed is copied from the last gathering instead of gathered and compared.
+    std::vector<std::size_t> _emittedBefore;
+    std::vector<int> _culledBefore;
+    std::size_t _firstStale = 0;
+    std::size_t _firstPosed = 0;
+    std::size_t _keptHead = 0;
+    const World* _headWorld = nullptr;  // the world of the last gathering, when it had a camera
+    std::uint64_t _gatherings = 0;
+    std::uint64_t _drawnGathering = ~std::uint64_t{0};
     std::vector<std::uint64_t> _posed;  // by sprite-list slot: the picture it was posed in
     std::uint64_t _poseStamp = 0;
 
@@ -117,6 +140,10 @@ private:
     Occlusion _occlusion;
     float _drawnArea = 0.0f;
     std::uint64_t _gatheredFrame = 0;
+    // How many commands at the start of the picture gathered last are those drawn last;
+    // known from gathering until the next Draw.
+    std::size_t _gatheredHead = 0;
+    bool _headKnown = false;
     const World* _gatheredWorld = nullptr;
 };
 

@@ -75,6 +75,8 @@ public:
     // Brings the transform in line with the layout (adopting a move made through the
     // transform since the last call). The parents are brought in line first.
     void Sync();
+    // The same for a widget whose parents are in line already (a walk from the canvas down).
+    void SyncSelf();
 
     [[nodiscard]] static Vector2 ScreenToCanvas(ScreenPoint point);
     [[nodiscard]] static ScreenPoint CanvasToScreen(Vector2 point);
@@ -83,8 +85,6 @@ private:
     RectTransform* ParentRect() const;
     // Size and pivot of the rectangle the anchors refer to, and whether it is a widget's.
     void ParentFrame(Vector2& size, Vector2& pivot, bool& widgetParent) const;
-    // Syncs this one only; the parents are assumed in line.
-    void SyncSelf();
     [[nodiscard]] Vector2 ReadPlace(bool widgetParent) const;
     void WritePlace(Vector2 place, bool widgetParent);
     // After a change of size, anchors or pivot: this one and the widgets below follow.

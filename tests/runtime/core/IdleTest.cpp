@@ -27,8 +27,11 @@ public:
         for (;;) co_await NextFrame();
     }
     [[nodiscard]] bool NeedsFrames() const override { return _needsFrames; }
+    void Update() override { ++updates; }
+    using Behaviour::Rest;
 
     bool done = false;
+    int updates = 0;
 
 private:
     bool _needsFrames;
@@ -96,6 +99,21 @@ TEST_F(IdleTest, ABusyHookKeepsTheLoopAwake) {
     busy = false;
     EXPECT_TRUE(std::isinf(world.SecondsUntilNextFrame()));
     world.RemoveFrameHook(hook);
+}
+
+TEST_F(IdleTest, ARestingBehaviourNeitherUpdatesNorKeepsTheLoopAwake) {
+    auto* waiter = object->AddComponent<Waiter>(true);
+    world.Tick();
+    const int before = waiter->updates;
+    EXPECT_EQ(world.SecondsUntilNextFrame(), 0.0);
+    waiter->Rest(true);
+    world.Tick(3);
+    EXPECT_EQ(waiter->updates, before);
+    EXPECT_TRUE(std::isinf(world.SecondsUntilNextFrame()));
+    waiter->Rest(false);
+    world.Tick(2);
+    EXPECT_EQ(waiter->updates, before + 2);
+    EXPECT_EQ(world.SecondsUntilNextFrame(), 0.0);
 }
 
 TEST_F(IdleTest, TimeSleptComesDueOnTheNextFrameNotAsALongStep) {

@@ -76,6 +76,16 @@ TEST(DrawDamageTest, DamageCoversWhatChangedAndOnlyThat) {
          true,
          {cArea, {300, 700, 50, 50}},
          {aArea}},
+        {"sprites move at both ends and the one between them stays",
+         [&](DrawList& l) {
+             l.Clear(background);
+             l.AddSprite(a, At(300, 300));
+             l.AddSprite(b, At(120, 120));
+             l.AddSprite(c, At(600, 1000));
+         },
+         true,
+         {aArea, {300, 300, 50, 50}, cArea, {600, 1000, 50, 50}},
+         {{156, 156, 12, 12}}},  // the part of b that a's old place does not reach
         {"two overlapping sprites swap order",
          [&](DrawList& l) {
              l.Clear(background);

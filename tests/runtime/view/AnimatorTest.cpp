@@ -3,6 +3,7 @@
 // drawing of the object and everything under it without moving its transform.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,19 @@ TEST_F(AnimatorTest, APlayedOutClipTellsItsEndAndGoesOn) {
     EXPECT_TRUE(animator->Pose().IsIdentity());
 }
 
+TEST_F(AnimatorTest, APlayedOutClipRestsUntilTheNextTriggerPlaysItAgain) {
+    animator->SetTrigger("Select");
+    world.Tick(6);
+    EXPECT_FALSE(animator->IsPlaying());
+    EXPECT_TRUE(std::isinf(world.SecondsUntilNextFrame()));
+    animator->SetTrigger("Select");
+    EXPECT_EQ(world.SecondsUntilNextFrame(), 0.0);
+    world.Tick();
+    world.Tick();
+    EXPECT_NEAR(animator->Pose().scale.x, 1.2f, 1e-4);
+    EXPECT_NEAR(animator->Pose().offset.y, 0.1f, 1e-4);
+}
+
 TEST_F(AnimatorTest, TriggersMapToStatesAndUnknownOnesAreRefused) {
     animator->MapTrigger("Star1", "Select");
     EXPECT_TRUE(animator->SetTrigger("Star1"));
@@ -146,6 +160,13 @@ TEST_F(AnimatorTest, ThePoseReachesTheDrawingButNotTheTransform) {
     // While the held pose stands still, nothing is drawn again.
     world.Tick();
     EXPECT_FALSE(Draw());
+    // Once the pose is over the face is back where it rests, at its own size.
+    animator->Stop();
+    ASSERT_TRUE(Draw());
+    face = device.LastSprite("face");
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->rect, rest);
+    EXPECT_FLOAT_EQ(face->draw.scaleX, 1.0f);
 }
 
 TEST_F(AnimatorTest, AWidgetsPoseTurnsAndScalesItsChildrenAboutIt) {

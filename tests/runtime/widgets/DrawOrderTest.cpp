@@ -10,6 +10,7 @@
 
 #include "runtime/ViewTestWorld.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/view/Animator.h"
 #include "runtime/view/Camera.h"
 #include "runtime/view/SpriteRenderer.h"
 #include "runtime/widgets/Canvas.h"
@@ -212,6 +213,16 @@ TEST_F(DrawOrderTest, ChangesShowInThePictureOfTheSameFrame) {
          },
          {"a", "b", "c", "face"},
          340.0f},
+        {"the camera moved",
+         [](auto&) {
+             Camera::Main()->GetTransform().SetLocalPosition({1.0f, 0, -100.0f});
+         },
+         {"a", "b", "c", "face"},
+         220.0f},
+        {"the camera zoomed out",
+         [](auto&) { Camera::Main()->SetOrthographicSize(12.8f); },
+         {"a", "b", "c", "face"},
+         340.0f},
         {"added",
          [&](auto&) {
              Tile("d", {0, 0, -5.0f});
@@ -249,6 +260,8 @@ TEST_F(DrawOrderTest, ChangesShowInThePictureOfTheSameFrame) {
             GameObject* root = world.ActiveScene()->Root(i);
             if (!root->GetComponent<Camera>()) Destroy(root);
         }
+        Camera::Main()->GetTransform().SetLocalPosition({0, 0, -100.0f});
+        Camera::Main()->SetOrthographicSize(6.4f);
         world.Tick();
     }
 }
@@ -263,4 +276,63 @@ TEST_F(DrawOrderTest, AColourChangeShowsTheSameFrame) {
     tile->SetAlpha(0.0f);
     ASSERT_TRUE(Draw());
     EXPECT_EQ(device.LastSprite("tile"), nullptr);
+}
+
+// The draw pass keeps what it gathered between frames and gathers anew only from the first
+// sprite that changed; frame after frame it must gather exactly what a new pass gathers.
+TEST_F(DrawOrderTest, AKeptPassGathersWhatANewPassGathersFrameAfterFrame) {
+    Camera::Main()->SetOrthographicSize(6.4f);
+    std::vector<SpriteRenderer*> tiles;
+    for (int i = 0; i < 24; ++i) {
+        const auto x = static_cast<float>(i % 6) - 2.5f;
+        const auto y = static_cast<float>(i / 6) - 1.5f;
+        tiles.push_back(Tile("t" + std::to_string(i), {x, y, -0.5f * static_cast<float>(i % 3)}));
+    }
+    auto* animator = tiles[9]->GetGameObject()->AddComponent<Animator>();
+    AnimationClip lift("Lift");
+    lift.Key(AnimatedProperty::OffsetY, 0.0f, 0.0f).Key(AnimatedProperty::OffsetY, 0.05f, 0.5f);
+    animator->AddClip(lift);
+    const std::vector<std::function<void(int)>> steps = {
+        [&](int) {},
+        [&](int f) {
+            tiles[17]->GetTransform().SetLocalPosition({0.1f * f, 0.0f, -1.0f});
+        },
+        [&](int f) {
+            tiles[3]->SetColor(Color{1.0f, 0.1f * f, 0.0f, 1.0f});
+        },
+        [&](int) { animator->SetTrigger("Lift"); },
+        [&](int) {},
+        [&](int) { animator->Stop(); },
+        [&](int) {
+            tiles[20]->GetTransform().SetLocalPosition({40.0f, 0.0f, 0.0f});
+        },  // off
+        [&](int) {
+            tiles[20]->GetTransform().SetLocalPosition({1.0f, 1.0f, 0.0f});
+        },
+        [&](int) {
+            Camera::Main()->GetTransform().SetLocalPosition({0.5f, 0.0f, -100.0f});
+        },
+        [&](int) { tiles[0]->SetAlpha(0.0f); },
+        [&](int) { tiles[0]->SetAlpha(1.0f); },
+        [&](int f) {
+            tiles[23]->GetTransform().SetLocalPosition({-0.1f * f, 2.0f, -1.5f});
+        },
+        [&](int) { tiles[5]->GetGameObject()->SetActive(false); },
+    };
+    for (int f = 0; f < 3 * static_cast<int>(steps.size()); ++f) {
+        SCOPED_TRACE(f);
+        steps[static_cast<std::size_t>(f) % steps.size()](f);
+        world.Tick();
+        // Drawn on some frames only, as the game draws only what changed.
+        if (f % 4 == 1) {
+            pass.Gather(world, device);
+        } else {
+            device.Reset();
+            pass.Render(world, device);
+        }
+        DrawPass fresh;
+        fresh.Gather(world, device);
+        EXPECT_TRUE(pass.Gathered().SameAs(fresh.Gathered()));
+        EXPECT_EQ(pass.CulledSprites(), fresh.CulledSprites());
+    }
 }
