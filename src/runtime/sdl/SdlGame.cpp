@@ -101,7 +101,7 @@ int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
                 break;
             }
             platform.EndFrame();
-            if (frame == 0) PictureMemory::End();
+            if (frame == 0) PictureMemory::End(platform.Device().RasterizedSprites() == 0);
             // Still busy frames keep the frame rate; a standing picture sleeps until input.
             if (unchangedFrames < FRAMES_BEFORE_IDLE) platform.MarkDirty();
             // What the last screen or animation freed goes back while the player looks.
@@ -111,8 +111,8 @@ int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
             if (platform.WaitForNextFrame(idle))
                 world.PassIdleTime(1.0 / platform.TargetFrameRate());
         }
-        // A run that ended before its first frame was shown.
-        PictureMemory::End();
+        // A run that ended before its first frame was shown lists nothing.
+        PictureMemory::End(false);
         if (hooks.quit) hooks.quit(world);
         if (hooks.end) hooks.end(exitCode);
         world.RemoveFrameHook(pump);

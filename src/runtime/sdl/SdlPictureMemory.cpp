@@ -160,22 +160,33 @@ void WriteSizes(const std::filesystem::path& file, const std::array<std::size_t,
 
 void Begin(const std::filesystem::path& file) {
     State& state = TheState();
-    if (state.malloc != nullptr) return;
-    SDL_GetMemoryFunctions(&state.malloc, &state.calloc, &state.realloc, &state.free);
-    if (SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, Free) != 0) {
-        state.malloc = nullptr;
-        return;
+    if (state.maker.joinable() || state.listening) return;
+    if (state.malloc == nullptr) {
+        SDL_GetMemoryFunctions(&state.malloc, &state.calloc, &state.realloc, &state.free);
+        if (SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, Free) != 0) {
+            state.malloc = nullptr;
+            return;
+        }
     }
     state.file = file;
     std::array<std::size_t, MAX_BLOCKS> sizes{};
     const std::size_t count = ReadSizes(file, sizes);
     const std::lock_guard guard(state.lock);
-    for (std::size_t i = 0; i < count; ++i) state.ready[i] = Block{sizes[i], nullptr, true};
+    state.ready = {};
+    state.asked = {};
+    state.askedCount = 0;
+    std::size_t readyBytes = 0;
+    std::size_t made = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (sizes[i] > MAX_READY_BYTES - readyBytes) continue;
+        readyBytes += sizes[i];
+        state.ready[made++] = Block{sizes[i], nullptr, true};
+    }
     state.listening = true;
-    if (count > 0) state.maker = std::thread(MakeBlocks);
+    if (made > 0) state.maker = std::thread(MakeBlocks);
 }
 
-void End() {
+void End(bool listSizes) {
     State& state = TheState();
     if (state.maker.joinable()) state.maker.join();
     std::array<std::size_t, MAX_BLOCKS> asked{};
@@ -190,6 +201,7 @@ void End() {
         asked = state.asked;
         count = state.askedCount;
     }
+    if (!listSizes) return;
     std::array<std::size_t, MAX_BLOCKS> before{};
     const std::size_t beforeCount = ReadSizes(state.file, before);
     if (count != beforeCount || !std::equal(asked.begin(), asked.begin() + count, before.begin())) {

@@ -19,14 +19,19 @@ namespace Velmora::Runtime::Sdl::PictureMemory {
 inline constexpr std::size_t LARGE_BYTES = Velmora::Util::Allocator::OWN_MAPPING_BYTES;
 // At most this many sizes are kept from one start to the next.
 inline constexpr std::size_t MAX_BLOCKS = 16;
+// At most this much is made ready, in the listed order: a high-DPI full-screen frame and a
+// little. A list that does not fit the start (another kind of start wrote it, or the file
+// was edited) then costs a passing peak of this much at worst, never more.
+inline constexpr std::size_t MAX_READY_BYTES = std::size_t{16} * 1024 * 1024;
 
 // Routes SDL's allocations through here and starts making blocks of the sizes listed in
-// `file` (written by the last start's End). Once per process; SDL's blocks made before are
-// freed as before, since every block is the C library's.
+// `file` (written by the last start's End). SDL's blocks made before are freed as before,
+// since every block is the C library's. A later Begin after End starts listening again.
 void Begin(const std::filesystem::path& file);
-// After the first frame: lists the sizes of the large requests since Begin in `file` for
-// the next start and frees the blocks nobody took.
-void End();
+// After the first frame: frees the blocks nobody took and, with `listSizes`, lists the sizes
+// of the large requests since Begin in `file` for the next start. A first frame that had to
+// rasterise pictures asked for its rasteriser's scratch too, so it keeps the old list.
+void End(bool listSizes = true);
 // Waits until the blocks Begin started making are made (tests).
 void AwaitBlocks();
 // How many requests since Begin were given a ready block.

@@ -29,8 +29,11 @@ TEST_F(PictureMemoryTest, ListedSizesGetReadyBlocksAndTheSizesAskedForAreListed)
     const std::size_t large = Memory::LARGE_BYTES;
     {
         std::ofstream out(list);
-        // A size too small to be large, a damaged line and one past any picture are skipped.
-        out << large << "\n" << large + 4096 << "\n100\nx1y\n99999999999999\n";
+        // A size too small to be large, a damaged line and one past any picture are skipped,
+        // and so is one that would make more ready than a start may.
+        out << large << "\n"
+            << large + 4096 << "\n100\nx1y\n99999999999999\n"
+            << Memory::MAX_READY_BYTES << "\n";
     }
     Memory::Begin(list);
     Memory::AwaitBlocks();
@@ -42,6 +45,9 @@ TEST_F(PictureMemoryTest, ListedSizesGetReadyBlocksAndTheSizesAskedForAreListed)
     void* small = SDL_malloc(64);
     void* other = SDL_malloc(large + 8192);
     EXPECT_EQ(Memory::BlocksGiven(), 1);
+    void* beyond = SDL_malloc(Memory::MAX_READY_BYTES);
+    EXPECT_EQ(Memory::BlocksGiven(), 1) << "nothing made past the most a start may make ready";
+    SDL_free(beyond);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     ASSERT_NE(small, nullptr);
@@ -55,12 +61,22 @@ TEST_F(PictureMemoryTest, ListedSizesGetReadyBlocksAndTheSizesAskedForAreListed)
 
     Memory::End();
     const std::string asked = std::to_string(large);
-    EXPECT_EQ(Text(list), asked + "\n" + asked + "\n" + std::to_string(large + 8192) + "\n");
+    const std::string listed = asked + "\n" + asked + "\n" + std::to_string(large + 8192) + "\n" +
+                               std::to_string(Memory::MAX_READY_BYTES) + "\n";
+    EXPECT_EQ(Text(list), listed);
     // After the first frame nothing is handed out or listed any more.
     SDL_free(SDL_malloc(large + 4096));
     EXPECT_EQ(Memory::BlocksGiven(), 1);
     Memory::End();
-    EXPECT_EQ(Text(list), asked + "\n" + asked + "\n" + std::to_string(large + 8192) + "\n");
+    EXPECT_EQ(Text(list), listed);
+
+    // A start told not to list (its first frame rasterised) keeps the last start's list.
+    Memory::Begin(list);
+    Memory::AwaitBlocks();
+    SDL_free(SDL_malloc(large));
+    EXPECT_EQ(Memory::BlocksGiven(), 2);
+    Memory::End(false);
+    EXPECT_EQ(Text(list), listed);
 }
 
 }  // namespace
