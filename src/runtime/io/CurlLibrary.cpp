@@ -14,52 +14,40 @@ const CurlLibrary& CurlLibrary::Shared() {
 }
 
 CurlLibrary::CurlLibrary(const char* soname) {
-    const std::string name(soname);
-    std::string why;
-    void* library = SharedLibrary::Open(soname, why);
-    if (library == nullptr) {
-        _error = "Web requests are unavailable: cannot open " + name + " (" + why + ")";
+    SharedLibrary::Binding library(soname, "Web requests are unavailable");
+    Functions& f = _functions;
+    library.Take("curl_global_init", f.global_init);
+    library.Take("curl_free", f.free);
+    library.Take("curl_url", f.url);
+    library.Take("curl_url_set", f.url_set);
+    library.Take("curl_url_get", f.url_get);
+    library.Take("curl_url_cleanup", f.url_cleanup);
+    library.Take("curl_easy_init", f.easy_init);
+    library.Take("curl_easy_cleanup", f.easy_cleanup);
+    library.Take("curl_easy_setopt", f.easy_setopt);
+    library.Take("curl_easy_getinfo", f.easy_getinfo);
+    library.Take("curl_easy_strerror", f.easy_strerror);
+    library.Take("curl_slist_append", f.slist_append);
+    library.Take("curl_slist_free_all", f.slist_free_all);
+    library.Take("curl_multi_init", f.multi_init);
+    library.Take("curl_multi_cleanup", f.multi_cleanup);
+    library.Take("curl_multi_add_handle", f.multi_add_handle);
+    library.Take("curl_multi_remove_handle", f.multi_remove_handle);
+    library.Take("curl_multi_perform", f.multi_perform);
+    library.Take("curl_multi_info_read", f.multi_info_read);
+    library.Take("curl_multi_poll", f.multi_poll);
+    library.Take("curl_multi_wakeup", f.multi_wakeup);
+    _error = library.Finish();
+    if (!_error.empty()) {
+        _functions = {};
+    } else if (const CURLcode code = f.global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
+        // curl_easy_strerror needs no initialisation. A library that started and then
+        // failed stays open: its half-made state may be referred to from exit handlers.
+        _error = "Web requests are unavailable: libcurl did not start (" +
+                 std::string(f.easy_strerror(code)) + ")";
+        _functions = {};
     } else {
-        Functions& f = _functions;
-        const char* missing = nullptr;
-        auto take = [&](const char* symbol, auto& slot) {
-            if (missing == nullptr && !SharedLibrary::Take(library, symbol, slot)) missing = symbol;
-        };
-        take("curl_global_init", f.global_init);
-        take("curl_free", f.free);
-        take("curl_url", f.url);
-        take("curl_url_set", f.url_set);
-        take("curl_url_get", f.url_get);
-        take("curl_url_cleanup", f.url_cleanup);
-        take("curl_easy_init", f.easy_init);
-        take("curl_easy_cleanup", f.easy_cleanup);
-        take("curl_easy_setopt", f.easy_setopt);
-        take("curl_easy_getinfo", f.easy_getinfo);
-        take("curl_easy_strerror", f.easy_strerror);
-        take("curl_slist_append", f.slist_append);
-        take("curl_slist_free_all", f.slist_free_all);
-        take("curl_multi_init", f.multi_init);
-        take("curl_multi_cleanup", f.multi_cleanup);
-        take("curl_multi_add_handle", f.multi_add_handle);
-        take("curl_multi_remove_handle", f.multi_remove_handle);
-        take("curl_multi_perform", f.multi_perform);
-        take("curl_multi_info_read", f.multi_info_read);
-        take("curl_multi_poll", f.multi_poll);
-        take("curl_multi_wakeup", f.multi_wakeup);
-        if (missing != nullptr) {
-            _error = "Web requests are unavailable: " + name + " has no " + missing;
-            _functions = {};
-            SharedLibrary::Close(library);  // nothing of it ran
-        } else if (const CURLcode code = f.global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
-            // curl_easy_strerror needs no initialisation.
-            _error = "Web requests are unavailable: libcurl did not start (" +
-                     std::string(f.easy_strerror(code)) + ")";
-            _functions = {};
-        } else {
-            _loaded = true;
-        }
-        // A library that started and then failed stays open: its half-made state may be
-        // referred to from exit handlers.
+        _loaded = true;
     }
     if (!_loaded) Log::Warning(_error);
 }

@@ -3,6 +3,8 @@
 
 #include <dlfcn.h>
 
+#include <utility>
+
 namespace Velmora::Runtime::SharedLibrary {
 
 void* Open(const char* soname, std::string& why) {
@@ -20,6 +22,17 @@ void* Find(void* library, const char* name) {
 
 void Close(void* library) {
     dlclose(library);
+}
+
+Binding::Binding(const char* soname, std::string unavailable)
+    : _soname(soname), _unavailable(std::move(unavailable)), _library(Open(soname, _why)) {}
+
+std::string Binding::Finish() {
+    if (_library == nullptr) return _unavailable + ": cannot open " + _soname + " (" + _why + ")";
+    if (_missing == nullptr) return {};
+    Close(_library);  // nothing of it ran
+    _library = nullptr;
+    return _unavailable + ": " + _soname + " has no " + _missing;
 }
 
 }  // namespace Velmora::Runtime::SharedLibrary

@@ -28,4 +28,34 @@ bool Take(void* library, const char* name, Function& slot) {
 // Lets go of a library none of whose functions ran.
 void Close(void* library);
 
+// A library opened for one part of the game, with the functions that part calls taken one
+// by one. The first one missing makes the whole library unavailable: it is let go again and
+// the error names the function.
+class Binding {
+public:
+    // Opens `soname`; `unavailable` begins every error text ("fonts are unavailable").
+    Binding(const char* soname, std::string unavailable);
+    Binding(const Binding&) = delete;
+    Binding& operator=(const Binding&) = delete;
+
+    // Fills `slot` with the function `name`, unless the library or an earlier one is missing.
+    template <typename Function>
+    void Take(const char* name, Function& slot) {
+        if (_library != nullptr && _missing == nullptr &&
+            !SharedLibrary::Take(_library, name, slot))
+            _missing = name;
+    }
+
+    // After every Take: empty when the library is open with every function; otherwise why
+    // not, and the library is closed (the caller forgets the functions it was given).
+    [[nodiscard]] std::string Finish();
+
+private:
+    std::string _soname;
+    std::string _unavailable;
+    std::string _why;
+    void* _library = nullptr;
+    const char* _missing = nullptr;
+};
+
 }  // namespace Velmora::Runtime::SharedLibrary

@@ -13,28 +13,15 @@ const SdlImageLibrary& SdlImageLibrary::Shared() {
 }
 
 SdlImageLibrary::SdlImageLibrary(const char* soname) {
-    const std::string name(soname);
-    std::string why;
-    void* library = SharedLibrary::Open(soname, why);
-    if (library == nullptr) {
-        _error = "SVG pictures are unavailable: cannot open " + name + " (" + why + ")";
-    } else {
-        Functions& f = _functions;
-        const char* missing = nullptr;
-        auto take = [&](const char* symbol, auto& slot) {
-            if (missing == nullptr && !SharedLibrary::Take(library, symbol, slot)) missing = symbol;
-        };
-        take("IMG_isSVG", f.isSvg);
-        take("IMG_LoadSizedSVG_RW", f.loadSizedSvg);
-        if (missing != nullptr) {
-            _error = "SVG pictures are unavailable: " + name + " has no " + missing;
-            _functions = {};
-            SharedLibrary::Close(library);  // nothing of it ran
-        } else {
-            _loaded = true;
-        }
+    SharedLibrary::Binding library(soname, "SVG pictures are unavailable");
+    library.Take("IMG_isSVG", _functions.isSvg);
+    library.Take("IMG_LoadSizedSVG_RW", _functions.loadSizedSvg);
+    _error = library.Finish();
+    _loaded = _error.empty();
+    if (!_loaded) {
+        _functions = {};
+        Log::Warning(_error);
     }
-    if (!_loaded) Log::Warning(_error);
 }
 
 }  // namespace Velmora::Runtime::Sdl

@@ -14,38 +14,24 @@ const SdlTtfLibrary& SdlTtfLibrary::Shared() {
 }
 
 SdlTtfLibrary::SdlTtfLibrary(const char* soname) {
-    const std::string name(soname);
-    std::string why;
-    void* opened = SharedLibrary::Open(soname, why);
-    if (opened == nullptr) {
-        _error = "fonts are unavailable: cannot open " + name + " (" + why + ")";
-    } else {
-        Functions& f = _functions;
-        const char* missing = nullptr;
-        auto take = [&](const char* symbol, auto& slot) {
-            if (missing == nullptr && !SharedLibrary::Take(opened, symbol, slot)) missing = symbol;
-        };
-        take("TTF_Init", f.init);
-        take("TTF_Quit", f.quit);
-        take("TTF_OpenFont", f.openFont);
-        take("TTF_OpenFontRW", f.openFontRw);
-        take("TTF_CloseFont", f.closeFont);
-        take("TTF_SetFontSize", f.setFontSize);
-        take("TTF_SetFontStyle", f.setFontStyle);
-        take("TTF_SetFontOutline", f.setFontOutline);
-        take("TTF_FontAscent", f.fontAscent);
-        take("TTF_FontLineSkip", f.fontLineSkip);
-        take("TTF_GlyphIsProvided32", f.glyphIsProvided32);
-        take("TTF_SizeUTF8", f.sizeUtf8);
-        take("TTF_RenderUTF8_Blended", f.renderUtf8Blended);
-        if (missing != nullptr) {
-            _error = "fonts are unavailable: " + name + " has no " + missing;
-            _functions = {};
-            SharedLibrary::Close(opened);  // nothing of it ran
-        } else {
-            _loaded = true;
-        }
-    }
+    SharedLibrary::Binding library(soname, "fonts are unavailable");
+    Functions& f = _functions;
+    library.Take("TTF_Init", f.init);
+    library.Take("TTF_Quit", f.quit);
+    library.Take("TTF_OpenFont", f.openFont);
+    library.Take("TTF_OpenFontRW", f.openFontRw);
+    library.Take("TTF_CloseFont", f.closeFont);
+    library.Take("TTF_SetFontSize", f.setFontSize);
+    library.Take("TTF_SetFontStyle", f.setFontStyle);
+    library.Take("TTF_SetFontOutline", f.setFontOutline);
+    library.Take("TTF_FontAscent", f.fontAscent);
+    library.Take("TTF_FontLineSkip", f.fontLineSkip);
+    library.Take("TTF_GlyphIsProvided32", f.glyphIsProvided32);
+    library.Take("TTF_SizeUTF8", f.sizeUtf8);
+    library.Take("TTF_RenderUTF8_Blended", f.renderUtf8Blended);
+    _error = library.Finish();
+    _loaded = _error.empty();
+    if (!_loaded) _functions = {};
 }
 
 void SdlTtfLibrary::ReportOnce() const {
