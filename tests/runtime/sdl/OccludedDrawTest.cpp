@@ -32,21 +32,15 @@ class OccludedDrawTest : public OffscreenTest {
 protected:
     // A rounded tile of varying colour on a transparent margin.
     Sprite Tile(const std::string& name, const std::string& from, const std::string& to) {
-        Sprite sprite;
-        sprite.name = name;
-        sprite.kind = SpriteSourceKind::Svg;
-        sprite.svgFile =
-            Write("sprites/" + name + ".svg",
-                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60\" height=\"90\" "
-                  "viewBox=\"0 0 60 90\"><defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"1\" "
-                  "y2=\"1\"><stop offset=\"0\" stop-color=\"" +
-                      from + "\"/><stop offset=\"1\" stop-color=\"" + to +
-                      "\"/></linearGradient></defs><rect x=\"1.5\" y=\"1.5\" width=\"57\" "
-                      "height=\"87\" rx=\"8\" fill=\"url(#g)\"/></svg>");
-        sprite.nativeWidth = 60.0f;
-        sprite.nativeHeight = 90.0f;
-        sprite.id = ++_nextId;
-        return sprite;
+        return SpriteFromSvg(
+            name,
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60\" height=\"90\" "
+            "viewBox=\"0 0 60 90\"><defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"1\" "
+            "y2=\"1\"><stop offset=\"0\" stop-color=\"" +
+                from + "\"/><stop offset=\"1\" stop-color=\"" + to +
+                "\"/></linearGradient></defs><rect x=\"1.5\" y=\"1.5\" width=\"57\" "
+                "height=\"87\" rx=\"8\" fill=\"url(#g)\"/></svg>",
+            60, 90);
     }
 
     std::vector<Uint8> Frame() {
@@ -56,9 +50,6 @@ protected:
                              REFERENCE_WIDTH * 4);
         return pixels;
     }
-
-private:
-    std::uint64_t _nextId = 4000000;
 };
 
 TEST_F(OccludedDrawTest, ATileSeenThroughGapsIsDrawnInPiecesAndKeepsEveryPixel) {

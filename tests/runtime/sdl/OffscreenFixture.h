@@ -21,11 +21,15 @@ protected:
     Sdl::SdlRenderDevice& device() { return platform.Device(); }
 
     Sprite SvgSprite(const std::string& name, const std::string& fill, int w = 80, int h = 120) {
+        return SpriteFromSvg(name, Mosslight::Testing::SquareSvg(fill, w, h), w, h);
+    }
+
+    // A sprite of its own (a new id) drawn from the SVG text `svg`, `w` x `h` units.
+    Sprite SpriteFromSvg(const std::string& name, const std::string& svg, int w, int h) {
         Sprite sprite;
         sprite.name = name;
         sprite.kind = SpriteSourceKind::Svg;
-        sprite.svgFile =
-            Write("sprites/" + name + ".svg", Mosslight::Testing::SquareSvg(fill, w, h));
+        sprite.svgFile = Write("sprites/" + name + ".svg", svg);
         sprite.nativeWidth = static_cast<float>(w);
         sprite.nativeHeight = static_cast<float>(h);
         sprite.id = ++_nextId;

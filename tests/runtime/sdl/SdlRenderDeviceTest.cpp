@@ -18,26 +18,17 @@ protected:
     // A full-screen picture whose every row differs, so that a picture made again can be told
     // from a different one.
     Sprite Backdrop(const std::string& name, const std::string& top, const std::string& bottom) {
-        Sprite sprite;
-        sprite.name = name;
-        sprite.kind = SpriteSourceKind::Svg;
-        sprite.svgFile = Write(
-            "sprites/" + name + ".svg",
+        return SpriteFromSvg(
+            name,
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"720\" height=\"1280\" "
             "viewBox=\"0 0 720 1280\"><defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"0\" "
             "y2=\"1\"><stop offset=\"0\" stop-color=\"" +
                 top + "\"/><stop offset=\"1\" stop-color=\"" + bottom +
                 "\"/></linearGradient></defs><rect width=\"720\" height=\"1280\" "
                 "fill=\"url(#g)\"/><circle cx=\"200\" cy=\"300\" r=\"90\" fill=\"#ffffff\" "
-                "fill-opacity=\"0.4\"/></svg>");
-        sprite.nativeWidth = 720.0f;
-        sprite.nativeHeight = 1280.0f;
-        sprite.id = ++_backdrops;
-        return sprite;
+                "fill-opacity=\"0.4\"/></svg>",
+            720, 1280);
     }
-
-private:
-    std::uint64_t _backdrops = 2000000;
 };
 
 TEST_F(SdlRenderDeviceTest, SpriteFillsItsRectangleExactly) {

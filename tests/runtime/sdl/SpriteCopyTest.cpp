@@ -39,21 +39,15 @@ class SpriteCopyTest : public OffscreenTest, public ::testing::WithParamInterfac
 protected:
     // A rounded tile of varying colour on a transparent margin, a translucent band across it.
     Sprite Tile() {
-        Sprite sprite;
-        sprite.name = "copy_tile";
-        sprite.kind = SpriteSourceKind::Svg;
-        sprite.svgFile =
-            Write("sprites/copy_tile.svg",
-                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60\" height=\"90\" "
-                  "viewBox=\"0 0 60 90\"><defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"1\" "
-                  "y2=\"1\"><stop offset=\"0\" stop-color=\"#e0c070\"/><stop offset=\"1\" "
-                  "stop-color=\"#305080\"/></linearGradient></defs><rect x=\"3.5\" y=\"2.3\" "
-                  "width=\"52\" height=\"84\" rx=\"9\" fill=\"url(#g)\"/><rect x=\"0\" y=\"40\" "
-                  "width=\"60\" height=\"6\" fill=\"#ffffff\" fill-opacity=\"0.5\"/></svg>");
-        sprite.nativeWidth = 60.0f;
-        sprite.nativeHeight = 90.0f;
-        sprite.id = 3000000;
-        return sprite;
+        return SpriteFromSvg(
+            "copy_tile",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60\" height=\"90\" "
+            "viewBox=\"0 0 60 90\"><defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"1\" "
+            "y2=\"1\"><stop offset=\"0\" stop-color=\"#e0c070\"/><stop offset=\"1\" "
+            "stop-color=\"#305080\"/></linearGradient></defs><rect x=\"3.5\" y=\"2.3\" "
+            "width=\"52\" height=\"84\" rx=\"9\" fill=\"url(#g)\"/><rect x=\"0\" y=\"40\" "
+            "width=\"60\" height=\"6\" fill=\"#ffffff\" fill-opacity=\"0.5\"/></svg>",
+            60, 90);
     }
 
     // Every pixel of the frame a different opaque colour, so a blend shows what it was over.
