@@ -10,6 +10,7 @@
 #include "runtime/sdl/SdlLoopWake.h"
 #include "runtime/sdl/SdlPngFile.h"
 #include "runtime/sdl/SdlSurfaceScale.h"
+#include "runtime/sdl/SdlTtfLibrary.h"
 
 namespace Velmora::Runtime::Sdl {
 
@@ -61,6 +62,8 @@ bool PlatformOptions::ParseArgs(int argc, const char* const* argv, PlatformOptio
 SdlPlatform::SdlPlatform() = default;
 
 SdlPlatform::~SdlPlatform() {
+    if (_fontLibrary.joinable()) _fontLibrary.join();
+    _windowPages.Finish();
     _audio.reset();
     _device.reset();
     _frame.reset();
@@ -80,6 +83,8 @@ bool SdlPlatform::Init(const PlatformOptions& options) {
     bool ok = false;
     if (!_options.offscreen) {
         ok = InitWindow();
+        // The render device opens the fonts first thing.
+        if (_fontLibrary.joinable()) _fontLibrary.join();
         // Playing needs a window: an unseen game would only spin offscreen for ever.
         if (!ok) {
             Log::Error(
@@ -107,6 +112,9 @@ bool SdlPlatform::Init(const PlatformOptions& options) {
     _audio = std::make_unique<SdlAudioDevice>(_options.audio && _options.screenshotPath.empty());
     _lastFrame = SDL_GetPerformanceCounter();
     _dirty = true;
+    // Only now, after the fonts' libraries: each of them maps memory, and the two would
+    // wait on each other.
+    if (software && _window) _windowPages.Start(_window.get());
     return true;
 }
 
@@ -123,6 +131,10 @@ bool SdlPlatform::InitWindow() {
         Log::Warning("video driver '" + driver + "' shows no window");
         return false;
     }
+    // SDL2_ttf and its ten libraries load while SDL makes the window and its renderer, which
+    // mostly wait for the X server. Not beside the display's opening: that is busy itself,
+    // and the two slowed each other by as much as the thread took off.
+    _fontLibrary = std::thread([] { (void)SdlTtfLibrary::Shared(); });
     // Only a window's loop sleeps; offscreen runs never wait.
     _wakes = InstallLoopWake();
     int height = _options.windowHeight;
@@ -342,6 +354,8 @@ void SdlPlatform::EndFrame() {
                 }
             }
         }
+        // The first present wrote every page of the picture it needed.
+        _windowPages.Finish();
     }
     _dirty = false;
 }

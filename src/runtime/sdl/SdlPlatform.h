@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/audio/AudioDevice.h"
@@ -27,6 +28,7 @@
 #include "runtime/sdl/SdlHandles.h"
 #include "runtime/sdl/SdlRenderDevice.h"
 #include "runtime/sdl/SdlRendererChoice.h"
+#include "runtime/sdl/SdlWindowPages.h"
 
 namespace Velmora::Runtime::Sdl {
 
@@ -127,6 +129,8 @@ private:
     TexturePtr _frame;  // what a GPU renderer draws into (null: the window or picture itself)
     std::unique_ptr<SdlRenderDevice> _device;
     std::unique_ptr<SdlAudioDevice> _audio;
+    WindowPages _windowPages;  // a software window's picture, brought in for the first frame
+    std::thread _fontLibrary;  // opens SDL2_ttf while SDL makes the window
     EventSpace _space;
     bool _wakes = false;  // another thread can wake the loop's wait
     bool _dirty = true;
