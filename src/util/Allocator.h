@@ -14,8 +14,15 @@ namespace Velmora::Util::Allocator {
 // below it sit the objects, strings and lists of the scenes, which the heap serves best.
 inline constexpr std::size_t OWN_MAPPING_BYTES = 128 * 1024;
 
+// While the game starts, the heap grows by at least this much at a time: ahead of the first
+// scene, so that a thread can bring in its pages while the main thread builds it
+// (PagesAhead.h). Untouched, the pages cost nothing.
+inline constexpr std::size_t START_GROWTH_BYTES = 4 * 1024 * 1024;
+
 // Once, first thing, before the game starts its threads.
 void ConfigureForLongRun();
+// After the first frame: the heap grows by the C library's own steps again.
+void EndStart();
 // Gives the pages of freed small blocks back to the system: when the game has settled, as it
 // starts to wait for the player. Costs about a millisecond; never call it per frame.
 void ReturnFreePages();

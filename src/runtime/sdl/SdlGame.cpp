@@ -13,6 +13,7 @@
 #include "runtime/sdl/SdlComposeCache.h"
 #include "runtime/sdl/SdlPictureMemory.h"
 #include "util/Allocator.h"
+#include "util/PagesAhead.h"
 
 namespace Velmora::Runtime::Sdl {
 
@@ -20,6 +21,9 @@ namespace {
 
 // Frames that must draw the same picture before the loop starts to sleep.
 constexpr int FRAMES_BEFORE_IDLE = 3;
+// The most of the heap brought in for the first scene: the densest board's grows it by about
+// 4 MiB (313 tiles of 11 objects, their draw list and the first labels).
+constexpr std::size_t FIRST_SCENE_HEAP_BYTES = 6 * 1024 * 1024;
 
 std::string PrefPath() {
     char* path = SDL_GetPrefPath("Velmora", "Mosslight");
@@ -42,6 +46,11 @@ int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
     // Only now: beside SDL's opening of the display, which loads libraries, the blocks'
     // first touches and the main thread would wait on each other.
     if (!options.offscreen) PictureMemory::Begin(data / "picture-blocks");
+    // The heap's pages for the first scene, brought in while it is built: half of the first
+    // tick of the densest board was their first touches.
+    Util::PagesAhead heapAhead;
+    if (!options.offscreen)
+        heapAhead.StartOnHeap(Util::Allocator::START_GROWTH_BYTES, FIRST_SCENE_HEAP_BYTES);
     platform.Device().SetRasterCache(data / "raster-cache");
     AudioOutput::SetDevice(&platform.Audio());
     platform.SetPauseHandler([](bool paused) { Application::NotifyPause(paused); });
@@ -101,7 +110,11 @@ int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
                 break;
             }
             platform.EndFrame();
-            if (frame == 0) PictureMemory::End(platform.Device().RasterizedSprites() == 0);
+            if (frame == 0) {
+                PictureMemory::End(platform.Device().RasterizedSprites() == 0);
+                heapAhead.Finish();
+                Util::Allocator::EndStart();
+            }
             // Still busy frames keep the frame rate; a standing picture sleeps until input.
             if (unchangedFrames < FRAMES_BEFORE_IDLE) platform.MarkDirty();
             // What the last screen or animation freed goes back while the player looks.

@@ -112,10 +112,20 @@ bool SdlPlatform::Init(const PlatformOptions& options) {
     _audio = std::make_unique<SdlAudioDevice>(_options.audio && _options.screenshotPath.empty());
     _lastFrame = SDL_GetPerformanceCounter();
     _dirty = true;
-    // Only now, after the fonts' libraries: each of them maps memory, and the two would
-    // wait on each other.
-    if (software && _window) _windowPages.Start(_window.get());
+    if (software && _window) BringInWindowPicture();
     return true;
+}
+
+void SdlPlatform::BringInWindowPicture() {
+    // The software renderer draws straight into the window's picture, shared memory the X
+    // server reads from, and the first present was the first write to each of its pages:
+    // some 900 page faults for a 720 x 1280 window, 5 ms of it. Brought in on a thread while
+    // the first scene is built, the present only writes. Only now, after the fonts'
+    // libraries: opening them changes the memory map, and the two would wait on each other.
+    // The renderer made the picture already; asking again hands back the same one.
+    SDL_Surface* picture = SDL_GetWindowSurface(_window.get());
+    if (picture == nullptr || picture->pixels == nullptr || picture->h <= 0) return;
+    _windowPages.Start(picture->pixels, static_cast<std::size_t>(picture->pitch) * picture->h);
 }
 
 bool SdlPlatform::InitWindow() {

@@ -28,7 +28,7 @@
 #include "runtime/sdl/SdlHandles.h"
 #include "runtime/sdl/SdlRenderDevice.h"
 #include "runtime/sdl/SdlRendererChoice.h"
-#include "runtime/sdl/SdlWindowPages.h"
+#include "util/PagesAhead.h"
 
 namespace Velmora::Runtime::Sdl {
 
@@ -108,6 +108,7 @@ public:
 
 private:
     bool InitWindow();
+    void BringInWindowPicture();
     bool InitOffscreen();
     // A GPU renderer's window loses its pixels at every present: the game draws into a
     // texture of the window's size that keeps them, and each present shows that texture.
@@ -129,8 +130,8 @@ private:
     TexturePtr _frame;  // what a GPU renderer draws into (null: the window or picture itself)
     std::unique_ptr<SdlRenderDevice> _device;
     std::unique_ptr<SdlAudioDevice> _audio;
-    WindowPages _windowPages;  // a software window's picture, brought in for the first frame
-    std::thread _fontLibrary;  // opens SDL2_ttf while SDL makes the window
+    Util::PagesAhead _windowPages;  // a software window's picture, brought in for the first frame
+    std::thread _fontLibrary;       // opens SDL2_ttf while SDL makes the window
     EventSpace _space;
     bool _wakes = false;  // another thread can wake the loop's wait
     bool _dirty = true;
