@@ -32,6 +32,14 @@ void EndStart() {
 #endif
 }
 
+std::size_t FreeTopBytes() {
+#if defined(__GLIBC__)
+    return mallinfo2().keepcost;
+#else
+    return 0;
+#endif
+}
+
 void ReturnFreePages() {
 #if defined(__GLIBC__)
     malloc_trim(0);

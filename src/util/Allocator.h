@@ -14,15 +14,17 @@ namespace Velmora::Util::Allocator {
 // below it sit the objects, strings and lists of the scenes, which the heap serves best.
 inline constexpr std::size_t OWN_MAPPING_BYTES = 128 * 1024;
 
-// While the game starts, the heap grows by at least this much at a time: ahead of the first
-// scene, so that a thread can bring in its pages while the main thread builds it
-// (PagesAhead.h). Untouched, the pages cost nothing.
+// While the game starts, the heap grows by at least this much beyond a request, so that its
+// free top is there before the first scene is built and a thread can bring in its pages
+// meanwhile (PagesAhead.h). Untouched, the pages cost nothing.
 inline constexpr std::size_t START_GROWTH_BYTES = 4 * 1024 * 1024;
 
 // Once, first thing, before the game starts its threads.
 void ConfigureForLongRun();
 // After the first frame: the heap grows by the C library's own steps again.
 void EndStart();
+// The free memory at the top of the heap, up to its end: what the next requests are cut from.
+[[nodiscard]] std::size_t FreeTopBytes();
 // Gives the pages of freed small blocks back to the system: when the game has settled, as it
 // starts to wait for the player. Costs about a millisecond; never call it per frame.
 void ReturnFreePages();

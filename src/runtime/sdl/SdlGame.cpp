@@ -46,11 +46,11 @@ int RunGame(const PlatformOptions& options, const GameHooks& hooks) {
     // Only now: beside SDL's opening of the display, which loads libraries, the blocks'
     // first touches and the main thread would wait on each other.
     if (!options.offscreen) PictureMemory::Begin(data / "picture-blocks");
-    // The heap's pages for the first scene, brought in while it is built: half of the first
-    // tick of the densest board was their first touches.
+    // The heap's pages for the first scene, brought in while it is built, from its free top
+    // on: half of the first tick of the densest board was their first touches.
     Util::PagesAhead heapAhead;
     if (!options.offscreen)
-        heapAhead.StartOnHeap(Util::Allocator::START_GROWTH_BYTES, FIRST_SCENE_HEAP_BYTES);
+        heapAhead.StartOnHeap(Util::Allocator::FreeTopBytes(), FIRST_SCENE_HEAP_BYTES);
     platform.Device().SetRasterCache(data / "raster-cache");
     AudioOutput::SetDevice(&platform.Audio());
     platform.SetPauseHandler([](bool paused) { Application::NotifyPause(paused); });
