@@ -168,7 +168,10 @@ void DrawPass::GatherWorld(const World& world) {
     const bool follows = _headWorld == &world;
     _headWorld = nullptr;
     _keptHead = 0;
-    if (!camera) return;
+    if (!camera) {
+        _listsAgree = 0;  // the canvases take the list from its start
+        return;
+    }
     DrawList& list = _lists[_work];
     const PoseMap& poses = _poses;
 
@@ -217,13 +220,19 @@ void DrawPass::GatherWorld(const World& world) {
     _culledBefore.resize(_sorted.size() + 1, 0);
     first = std::min(first, _sorted.size());
     const std::size_t kept = _emittedBefore[first];
-    if (kept > 0) {
-        const DrawList& last = _lists[_gathered];
-        if (&last != &list) {
-            for (const DrawCommand& command : last.Commands().first(kept)) list.Add(command);
-        } else {
-            list.KeepHead(kept);
+    const DrawList& last = _lists[_gathered];
+    if (&last != &list) {
+        // The list being filled holds the gathering before the last one, whose first
+        // `_listsAgree` commands the last one copied: only the rest of the head is copied.
+        const std::size_t agree = std::min(_listsAgree, kept);
+        list.KeepHead(agree);
+        for (const DrawCommand& command : last.Commands().subspan(agree, kept - agree)) {
+            list.Add(command);
         }
+        _listsAgree = kept;
+    } else {
+        list.KeepHead(kept);
+        _listsAgree = std::min(_listsAgree, kept);
     }
     _culled = _culledBefore[first];
     _keptHead = kept;

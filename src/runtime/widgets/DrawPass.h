@@ -119,6 +119,7 @@ private:
     std::size_t _firstStale = 0;
     std::size_t _firstPosed = 0;
     std::size_t _keptHead = 0;
+    std::size_t _listsAgree = 0;        // leading commands the two lists have alike, all sprites
     const World* _headWorld = nullptr;  // the world of the last gathering, when it had a camera
     std::uint64_t _gatherings = 0;
     std::uint64_t _drawnGathering = ~std::uint64_t{0};
