@@ -37,19 +37,15 @@ CurlLibrary::CurlLibrary(const char* soname) {
     library.Take("curl_multi_info_read", f.multi_info_read);
     library.Take("curl_multi_poll", f.multi_poll);
     library.Take("curl_multi_wakeup", f.multi_wakeup);
-    _error = library.Finish();
-    if (!_error.empty()) {
-        _functions = {};
-    } else if (const CURLcode code = f.global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
-        // curl_easy_strerror needs no initialisation. A library that started and then
-        // failed stays open: its half-made state may be referred to from exit handlers.
-        _error = "Web requests are unavailable: libcurl did not start (" +
-                 std::string(f.easy_strerror(code)) + ")";
-        _functions = {};
-    } else {
-        _loaded = true;
+    if (Keep(library)) {
+        if (const CURLcode code = f.global_init(CURL_GLOBAL_DEFAULT); code != CURLE_OK) {
+            // curl_easy_strerror needs no initialisation. A library that started and then
+            // failed stays open: its half-made state may be referred to from exit handlers.
+            Fail("Web requests are unavailable: libcurl did not start (" +
+                 std::string(f.easy_strerror(code)) + ")");
+        }
     }
-    if (!_loaded) Log::Warning(_error);
+    if (!IsLoaded()) Log::Warning(Error());
 }
 
 }  // namespace Velmora::Runtime

@@ -12,37 +12,41 @@
 
 #include <string>
 
+#include "runtime/io/SharedLibrary.h"
+
 namespace Velmora::Runtime {
 
-class CurlLibrary {
+// Every function the web layer calls, with libcurl's own signatures.
+struct CurlFunctions {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_free) free = nullptr;
+    decltype(&curl_url) url = nullptr;
+    decltype(&curl_url_set) url_set = nullptr;
+    decltype(&curl_url_get) url_get = nullptr;
+    decltype(&curl_url_cleanup) url_cleanup = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_multi_poll) multi_poll = nullptr;
+    decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
+};
+
+class CurlLibrary : public SharedLibrary::Opened<CurlFunctions> {
 public:
+    using Functions = CurlFunctions;
+
     // The only library the game opens: a fixed name, found the system's usual way.
     static constexpr const char* SONAME = "libcurl.so.4";
-
-    // Every function the web layer calls, with libcurl's own signatures.
-    struct Functions {
-        decltype(&curl_global_init) global_init = nullptr;
-        decltype(&curl_free) free = nullptr;
-        decltype(&curl_url) url = nullptr;
-        decltype(&curl_url_set) url_set = nullptr;
-        decltype(&curl_url_get) url_get = nullptr;
-        decltype(&curl_url_cleanup) url_cleanup = nullptr;
-        decltype(&curl_easy_init) easy_init = nullptr;
-        decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
-        decltype(&curl_easy_setopt) easy_setopt = nullptr;
-        decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
-        decltype(&curl_easy_strerror) easy_strerror = nullptr;
-        decltype(&curl_slist_append) slist_append = nullptr;
-        decltype(&curl_slist_free_all) slist_free_all = nullptr;
-        decltype(&curl_multi_init) multi_init = nullptr;
-        decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
-        decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
-        decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
-        decltype(&curl_multi_perform) multi_perform = nullptr;
-        decltype(&curl_multi_info_read) multi_info_read = nullptr;
-        decltype(&curl_multi_poll) multi_poll = nullptr;
-        decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
-    };
 
     // The game's library: opened and initialised (curl_global_init) by the first call,
     // from any thread, before any handle exists; every later call gives the same one.
@@ -52,19 +56,8 @@ public:
     // library that is not there to see every request fail cleanly. A library that opened
     // stays mapped for the life of the process (libcurl keeps global state).
     explicit CurlLibrary(const char* soname);
-    CurlLibrary(const CurlLibrary&) = delete;
-    CurlLibrary& operator=(const CurlLibrary&) = delete;
-
-    [[nodiscard]] bool IsLoaded() const noexcept { return _loaded; }
-    // Why it is not loaded, fit for a request's error; empty when loaded.
-    [[nodiscard]] const std::string& Error() const noexcept { return _error; }
-    // The functions; only to be called when IsLoaded().
-    [[nodiscard]] const Functions* operator->() const noexcept { return &_functions; }
 
 private:
-    Functions _functions;
-    bool _loaded = false;
-    std::string _error;
 };
 
 }  // namespace Velmora::Runtime

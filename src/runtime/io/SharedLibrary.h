@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace Velmora::Runtime::SharedLibrary {
 
@@ -56,6 +57,45 @@ private:
     std::string _why;
     void* _library = nullptr;
     const char* _missing = nullptr;
+};
+
+// What each of the game's library classes holds: the functions it took, or why it has none.
+// `FunctionTable` is a struct of function pointers, all null until taken.
+template <typename FunctionTable>
+class Opened {
+public:
+    Opened(const Opened&) = delete;
+    Opened& operator=(const Opened&) = delete;
+
+    [[nodiscard]] bool IsLoaded() const noexcept { return _loaded; }
+    // Why it is not loaded, fit for the error of a call that needed it; empty when loaded.
+    [[nodiscard]] const std::string& Error() const noexcept { return _error; }
+    // The functions; only to be called when IsLoaded().
+    [[nodiscard]] const FunctionTable* operator->() const noexcept { return &_functions; }
+
+protected:
+    Opened() = default;
+    ~Opened() = default;
+
+    // After the binding's last Take: keeps the functions, or forgets them and keeps why not.
+    bool Keep(Binding& binding) {
+        _error = binding.Finish();
+        _loaded = _error.empty();
+        if (!_loaded) _functions = {};
+        return _loaded;
+    }
+    // The library opened but cannot be used: its functions are forgotten.
+    void Fail(std::string error) {
+        _error = std::move(error);
+        _loaded = false;
+        _functions = {};
+    }
+
+    FunctionTable _functions;
+
+private:
+    bool _loaded = false;
+    std::string _error;
 };
 
 }  // namespace Velmora::Runtime::SharedLibrary

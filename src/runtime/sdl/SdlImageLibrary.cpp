@@ -16,12 +16,7 @@ SdlImageLibrary::SdlImageLibrary(const char* soname) {
     SharedLibrary::Binding library(soname, "SVG pictures are unavailable");
     library.Take("IMG_isSVG", _functions.isSvg);
     library.Take("IMG_LoadSizedSVG_RW", _functions.loadSizedSvg);
-    _error = library.Finish();
-    _loaded = _error.empty();
-    if (!_loaded) {
-        _functions = {};
-        Log::Warning(_error);
-    }
+    if (!Keep(library)) Log::Warning(Error());
 }
 
 }  // namespace Velmora::Runtime::Sdl

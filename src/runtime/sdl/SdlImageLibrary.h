@@ -11,18 +11,22 @@
 
 #include <string>
 
+#include "runtime/io/SharedLibrary.h"
+
 namespace Velmora::Runtime::Sdl {
 
-class SdlImageLibrary {
+// Every function the game calls, with SDL2_image's own signatures.
+struct SdlImageFunctions {
+    decltype(&IMG_isSVG) isSvg = nullptr;
+    decltype(&IMG_LoadSizedSVG_RW) loadSizedSvg = nullptr;
+};
+
+class SdlImageLibrary : public SharedLibrary::Opened<SdlImageFunctions> {
 public:
+    using Functions = SdlImageFunctions;
+
     // The only SDL2_image the game opens: a fixed name, found the system's usual way.
     static constexpr const char* SONAME = "libSDL2_image-2.0.so.0";
-
-    // Every function the game calls, with SDL2_image's own signatures.
-    struct Functions {
-        decltype(&IMG_isSVG) isSvg = nullptr;
-        decltype(&IMG_LoadSizedSVG_RW) loadSizedSvg = nullptr;
-    };
 
     // The game's library, opened by the first call (from the thread that rasterises);
     // every later call gives the same one. It stays mapped for the life of the process.
@@ -31,19 +35,8 @@ public:
     // Opens `soname` now. The game opens only SONAME, through Shared(); tests name a
     // library that is not there to see a rasterisation fail cleanly.
     explicit SdlImageLibrary(const char* soname);
-    SdlImageLibrary(const SdlImageLibrary&) = delete;
-    SdlImageLibrary& operator=(const SdlImageLibrary&) = delete;
-
-    [[nodiscard]] bool IsLoaded() const noexcept { return _loaded; }
-    // Why it is not loaded, fit for a rasterisation's error; empty when loaded.
-    [[nodiscard]] const std::string& Error() const noexcept { return _error; }
-    // The functions; only to be called when IsLoaded().
-    [[nodiscard]] const Functions* operator->() const noexcept { return &_functions; }
 
 private:
-    Functions _functions;
-    bool _loaded = false;
-    std::string _error;
 };
 
 }  // namespace Velmora::Runtime::Sdl

@@ -29,13 +29,11 @@ SdlTtfLibrary::SdlTtfLibrary(const char* soname) {
     library.Take("TTF_GlyphIsProvided32", f.glyphIsProvided32);
     library.Take("TTF_SizeUTF8", f.sizeUtf8);
     library.Take("TTF_RenderUTF8_Blended", f.renderUtf8Blended);
-    _error = library.Finish();
-    _loaded = _error.empty();
-    if (!_loaded) _functions = {};
+    (void)Keep(library);
 }
 
 void SdlTtfLibrary::ReportOnce() const {
-    if (!_loaded && !_reported.exchange(true)) Log::Warning(_error);
+    if (!IsLoaded() && !_reported.exchange(true)) Log::Warning(Error());
 }
 
 }  // namespace Velmora::Runtime::Sdl

@@ -19,29 +19,33 @@
 #include <atomic>
 #include <string>
 
+#include "runtime/io/SharedLibrary.h"
+
 namespace Velmora::Runtime::Sdl {
 
-class SdlTtfLibrary {
+// Every function the game calls, with SDL2_ttf's own signatures.
+struct SdlTtfFunctions {
+    decltype(&TTF_Init) init = nullptr;
+    decltype(&TTF_Quit) quit = nullptr;
+    decltype(&TTF_OpenFont) openFont = nullptr;
+    decltype(&TTF_OpenFontRW) openFontRw = nullptr;
+    decltype(&TTF_CloseFont) closeFont = nullptr;
+    decltype(&TTF_SetFontSize) setFontSize = nullptr;
+    decltype(&TTF_SetFontStyle) setFontStyle = nullptr;
+    decltype(&TTF_SetFontOutline) setFontOutline = nullptr;
+    decltype(&TTF_FontAscent) fontAscent = nullptr;
+    decltype(&TTF_FontLineSkip) fontLineSkip = nullptr;
+    decltype(&TTF_GlyphIsProvided32) glyphIsProvided32 = nullptr;
+    decltype(&TTF_SizeUTF8) sizeUtf8 = nullptr;
+    decltype(&TTF_RenderUTF8_Blended) renderUtf8Blended = nullptr;
+};
+
+class SdlTtfLibrary : public SharedLibrary::Opened<SdlTtfFunctions> {
 public:
+    using Functions = SdlTtfFunctions;
+
     // The only SDL2_ttf the game opens: a fixed name, found the system's usual way.
     static constexpr const char* SONAME = "libSDL2_ttf-2.0.so.0";
-
-    // Every function the game calls, with SDL2_ttf's own signatures.
-    struct Functions {
-        decltype(&TTF_Init) init = nullptr;
-        decltype(&TTF_Quit) quit = nullptr;
-        decltype(&TTF_OpenFont) openFont = nullptr;
-        decltype(&TTF_OpenFontRW) openFontRw = nullptr;
-        decltype(&TTF_CloseFont) closeFont = nullptr;
-        decltype(&TTF_SetFontSize) setFontSize = nullptr;
-        decltype(&TTF_SetFontStyle) setFontStyle = nullptr;
-        decltype(&TTF_SetFontOutline) setFontOutline = nullptr;
-        decltype(&TTF_FontAscent) fontAscent = nullptr;
-        decltype(&TTF_FontLineSkip) fontLineSkip = nullptr;
-        decltype(&TTF_GlyphIsProvided32) glyphIsProvided32 = nullptr;
-        decltype(&TTF_SizeUTF8) sizeUtf8 = nullptr;
-        decltype(&TTF_RenderUTF8_Blended) renderUtf8Blended = nullptr;
-    };
 
     // The game's library, opened by the first call (from any thread); every later call
     // gives the same one. It stays mapped for the life of the process.
@@ -50,21 +54,11 @@ public:
     // Opens `soname` now. The game opens only SONAME, through Shared(); tests name a
     // library that is not there to see the fonts fail cleanly.
     explicit SdlTtfLibrary(const char* soname);
-    SdlTtfLibrary(const SdlTtfLibrary&) = delete;
-    SdlTtfLibrary& operator=(const SdlTtfLibrary&) = delete;
 
-    [[nodiscard]] bool IsLoaded() const noexcept { return _loaded; }
-    // Why it is not loaded; empty when loaded.
-    [[nodiscard]] const std::string& Error() const noexcept { return _error; }
     // Logs Error() as a warning the first time it is called for a library not loaded.
     void ReportOnce() const;
-    // The functions; only to be called when IsLoaded().
-    [[nodiscard]] const Functions* operator->() const noexcept { return &_functions; }
 
 private:
-    Functions _functions;
-    bool _loaded = false;
-    std::string _error;
     mutable std::atomic<bool> _reported{false};
 };
 
